@@ -34,7 +34,7 @@ protected:
     // is written back after it.
     template <bool both, typename Body>
     [[gnu::always_inline]] void generateFrom(const float* tableA, const float* tableB,
-                                             float& position, int count, Body body);
+                                             double& position, int count, Body body);
 
     float frequency = 0.0f;
     float amplitude = 1.0f;
@@ -52,7 +52,7 @@ protected:
 
 template <bool both, typename Body>
 [[gnu::always_inline]] inline void OscBaseClass::generateFrom(const float* tableA,
-                                                              const float* tableB, float& position,
+                                                              const float* tableB, double& position,
                                                               int count, Body body)
 {
     const float target = targetIncrement;
@@ -62,7 +62,7 @@ template <bool both, typename Body>
     float step = rampStep;
     int counter = rampCounter;
     float inc = increment;
-    float pos = position;
+    double pos = position;
     for (int i = 0; i < count; ++i)
     {
         if (target != last)

@@ -7,7 +7,7 @@ TriangleWavetableOsc::TriangleWavetableOsc(float bend, float logOfOnePlusBend)
 
 void TriangleWavetableOsc::resetCoeffs()
 {
-    position = 0.0f;
+    position = 0.0;
 }
 
 void TriangleWavetableOsc::calc()

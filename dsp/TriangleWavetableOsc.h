@@ -40,7 +40,7 @@ public:
 
     float getTableA(int index) const { return tableA[index]; }
     float getTableB(int index) const { return tableB[index]; }
-    float getPosition() const { return position; }
+    double getPosition() const { return position; }
 
 protected:
     // The bend k of the slopes and log(1 + k), as the table builder takes them.
@@ -49,5 +49,5 @@ protected:
 private:
     float tableA[TriangleWavetable::size];
     float tableB[TriangleWavetable::size];
-    float position = 0.0f;
+    double position = 0.0;
 };

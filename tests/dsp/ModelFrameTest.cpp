@@ -181,7 +181,7 @@ TYPED_TEST(ModelFrame, BypassFadesOutToDryAndStandsStill)
     EXPECT_EQ(model.getState().bypassState, 0);
     EXPECT_TRUE(sameBits(secondOut, second));
 
-    const float position = model.getOsc().getPosition();
+    const double position = model.getOsc().getPosition();
     auto third = noise(512, 9);
     auto thirdOut = third;
     model.process(thirdOut.data(), 512);

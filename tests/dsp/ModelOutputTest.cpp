@@ -240,7 +240,7 @@ TYPED_TEST(ModelOutput, RecoversFromANonFiniteInputAtTheNextBlock)
         auto block = noise(512, 31);
         block[100] = bad;
         model.process(block.data(), block.data(), 512);
-        const float position = model.getOsc().getPosition();
+        const double position = model.getOsc().getPosition();
         auto next = noise(512, 32), nextRight = next;
         model.process(next.data(), nextRight.data(), 512);
         EXPECT_TRUE(allFinite(next));

@@ -64,11 +64,11 @@ TYPED_TEST(Oscillator, IncrementIsFrequencyTimes1024OverTheRate)
     osc.forceCalcParams();
     EXPECT_EQ(osc.getIncrement(), osc.getTargetIncrement());
 
-    float position = osc.getPosition();
+    double position = osc.getPosition();
     for (int i = 0; i < 10; ++i)
     {
         osc.getOscSignal();
-        EXPECT_EQ(osc.getPosition(), osc.getIncrement() + position);
+        EXPECT_EQ(osc.getPosition(), static_cast<double>(osc.getIncrement()) + position);
         position = osc.getPosition();
     }
 }
@@ -146,6 +146,89 @@ TYPED_TEST(Oscillator, ThePositionNeverLeavesTheTable)
             ASSERT_LT(osc.getPosition(), 1024.0f);
             ASSERT_TRUE(a >= -1.0f && a <= 1.0f) << a;
             ASSERT_TRUE(b >= -1.0f && b <= 1.0f) << b;
+        }
+    }
+}
+
+namespace
+{
+// The oscillator written out plainly: a 32-bit increment gliding to its target, a 64-bit read
+// position, the fraction taken in 64 bits and the interpolation in 32.
+template <typename Osc> struct PlainOscillator
+{
+    const Osc& tables;
+    float targetIncrement = 0.0f;
+    float lastTargetIncrement = 0.0f;
+    float increment = 0.0f;
+    float rampStep = 0.0f;
+    float rampLengthInv = 0.0f;
+    int rampLength = 0;
+    int rampCounter = 0;
+    double position = 0.0;
+
+    void next(float& a, float& b)
+    {
+        if (targetIncrement != lastTargetIncrement)
+        {
+            rampStep = (targetIncrement - increment) * rampLengthInv;
+            rampCounter = 0;
+            lastTargetIncrement = targetIncrement;
+        }
+        if (rampCounter < rampLength)
+        {
+            rampCounter += 1;
+            increment = rampStep + increment;
+        }
+        const int i = static_cast<int>(std::floor(position));
+        const float frac = static_cast<float>(position - static_cast<double>(i));
+        const int next = i < 1023 ? i + 1 : 0;
+        a = frac * tables.getTableA(next) + (1.0f - frac) * tables.getTableA(i);
+        b = frac * tables.getTableB(next) + (1.0f - frac) * tables.getTableB(i);
+        position = static_cast<double>(increment) + position;
+        if (position >= 1024.0)
+            position -= 1024.0;
+    }
+};
+} // namespace
+
+TYPED_TEST(Oscillator, FollowsItsArithmeticBitForBitThroughSlowSweepsAndGlides)
+{
+    // Slow sweeps at high rates, where a coarser position parts from this arithmetic, and fast
+    // ones that pass the table's end many times; each run glides to a second rate halfway.
+    const struct
+    {
+        float sampleRate, hz, laterHz;
+        int samples;
+    } runs[] = {{768000.0f, 0.01f, 0.0104166670f, 2000000},
+                {192000.0f, 0.0104166670f, 0.01f, 2000000},
+                {48000.0f, 20.0f, 0.01f, 200000},
+                {44100.0f, 2.0f, 7.5f, 200000}};
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE(testing::Message() << run.hz << " Hz then " << run.laterHz << " Hz at "
+                                        << run.sampleRate << " Hz");
+        TypeParam osc;
+        startAt(osc, run.sampleRate, run.hz);
+        PlainOscillator<TypeParam> plain{osc};
+        plain.targetIncrement = plain.lastTargetIncrement = plain.increment =
+            run.hz * 1024.0f / run.sampleRate;
+        plain.rampLength = plain.rampCounter = osc.getRampLength();
+        plain.rampLengthInv = 1.0f / static_cast<float>(plain.rampLength);
+        const int glideAt = run.samples / 2;
+        for (int n = 0; n < run.samples; ++n)
+        {
+            if (n == glideAt)
+            {
+                osc.setFrequency(run.laterHz);
+                osc.calc();
+                plain.targetIncrement = run.laterHz * 1024.0f / run.sampleRate;
+            }
+            float a = 0.0f, b = 0.0f, plainA = 0.0f, plainB = 0.0f;
+            osc.getOscSignal(a, b);
+            plain.next(plainA, plainB);
+            ASSERT_EQ(a, plainA) << "sample " << n;
+            ASSERT_EQ(b, plainB) << "sample " << n;
+            ASSERT_EQ(osc.getPosition(), plain.position) << "sample " << n;
         }
     }
 }
