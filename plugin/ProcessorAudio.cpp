@@ -72,7 +72,7 @@ void StompixZR7714AudioProcessor::prepareToPlay(double sampleRate, int samplesPe
 
     // A rate no host gives would make the models' coefficients and LFO step meaningless: the
     // processor stays unprepared and passes the audio through.
-    if (!(sampleRate > 0.0 && sampleRate <= 10.0e6))
+    if (!(sampleRate >= minSampleRate && sampleRate <= maxSampleRate))
         return;
 
     const int length = crossfadeLengthFor(sampleRate);

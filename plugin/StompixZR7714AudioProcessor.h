@@ -32,6 +32,13 @@ public:
     static constexpr int maxScratchLength = 1 << 20;
     // A run of phaserType writes switches the model once, this long (in audio) after the last.
     static constexpr double modelSwitchDebounceSeconds = 0.05;
+    // The sample rates the models are prepared for; at any other the processor stays unprepared
+    // and passes the audio through. At the floor every corner of the models, the swept all-pass
+    // stages' highest (3.85 kHz at full depth) included, lies below Nyquist; lower, the fixed
+    // filters' tangents turn negative one after another and the chain grows without bound. No
+    // host offers less than 8 kHz. Far above the ceiling the LFO step is meaningless.
+    static constexpr double minSampleRate = 8000.0;
+    static constexpr double maxSampleRate = 10.0e6;
 
     StompixZR7714AudioProcessor();
     ~StompixZR7714AudioProcessor() override;

@@ -197,6 +197,38 @@ TEST_F(ModuleInstance, AModelSwitchNeedsNoTimerOfTheHost)
     EXPECT_TRUE(switched);
 }
 
+// A host rate below the lowest the models run at leaves the processor unprepared: the audio
+// passes unchanged. From that rate on the processor runs, with finite output.
+TEST_F(ModuleInstance, RatesBelowTheModelsFloorPassTheAudioThrough)
+{
+    const struct
+    {
+        float rate;
+        bool accepted;
+    } rows[] = {{1.0f, false}, {50.0f, false}, {7999.0f, false}, {8000.0f, true}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.rate);
+        instances.push_back(std::make_unique<aaxhost::EffectInstance>(
+            host, *effect, *effect->components().at(0), row.rate));
+        aaxhost::EffectInstance& instance = *instances.back();
+        ASSERT_EQ(instance.createDataModel(), AAX_SUCCESS);
+        ASSERT_EQ(instance.dataModel().SetParameterNormalizedValue("5", 0.9), AAX_SUCCESS);
+        const Channels input = Signal(2, 4096, 0);
+        Channels output;
+        ASSERT_EQ(instance.process(input, output), AAX_SUCCESS);
+        if (!row.accepted)
+        {
+            EXPECT_EQ(output, input);
+            continue;
+        }
+        EXPECT_NE(output, input);
+        for (const auto& channel : output)
+            EXPECT_TRUE(std::all_of(channel.begin(), channel.end(),
+                                    [](float sample) { return std::isfinite(sample); }));
+    }
+}
+
 // A host that gives no usable sample rate gets silence, not a processor run unprepared.
 TEST_F(ModuleInstance, AnInstanceWithoutASampleRateGivesSilence)
 {

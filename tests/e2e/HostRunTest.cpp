@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace
@@ -173,6 +174,50 @@ TEST_F(Host, HostBypassPassesTheInputInEveryLayout)
                 << layout << ", output " << channel << " peaks at "
                 << rendered.getMagnitude(channel, 0, rendered.getNumSamples());
         }
+    }
+}
+
+// Through the VST3, as through the processor: a sample rate below the lowest the models run at
+// passes the audio unchanged (a host's setupProcessing at that rate leaves the processor
+// unprepared); from that rate on the effect runs, with finite output.
+TEST_F(Host, RatesBelowTheModelsFloorPassTheAudioThrough)
+{
+    const struct
+    {
+        double rate;
+        bool accepted;
+    } rows[] = {{1.0, false}, {50.0, false}, {7999.0, false}, {8000.0, true}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.rate);
+        juce::AudioBuffer<float> input(2, 8000);
+        juce::Random random(5);
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+                input.setSample(channel, i, (random.nextFloat() - 0.5f) * 0.6f);
+
+        juce::String error;
+        const auto inFile = file("in.wav"), outFile = file("out.wav");
+        ASSERT_TRUE(WavFiles::write(inFile, input, row.rate, error)) << error;
+        const auto run =
+            runHost({"--in", inFile.getFullPathName(), "--out", outFile.getFullPathName(), "--rate",
+                     juce::String(row.rate), "--set", "feedback=0.9"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+
+        juce::AudioBuffer<float> rendered;
+        double renderedRate = 0.0;
+        ASSERT_TRUE(WavFiles::read(outFile, rendered, renderedRate, error)) << error;
+        ASSERT_EQ(rendered.getNumChannels(), 2);
+        ASSERT_EQ(rendered.getNumSamples(), input.getNumSamples());
+        bool same = true, finite = true;
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < input.getNumSamples(); ++i)
+            {
+                same = same && rendered.getSample(channel, i) == input.getSample(channel, i);
+                finite = finite && std::isfinite(rendered.getSample(channel, i));
+            }
+        EXPECT_EQ(same, !row.accepted);
+        EXPECT_TRUE(finite);
     }
 }
 

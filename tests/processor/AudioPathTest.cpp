@@ -129,6 +129,65 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Audio,
                          ::testing::Values(std::make_pair(2, 2), std::make_pair(1, 2),
                                            std::make_pair(1, 1)));
 
+// Around the lowest rate the models run at: below it the processor stays unprepared and the
+// audio passes unchanged; from it on every model, at the extremes of every setting, gives
+// finite output of a bounded level (a model run where a corner lies above Nyquist grows
+// towards the float range within a second).
+TEST(SampleRateFloor, RefusedRatesPassThroughAndAcceptedOnesStayBounded)
+{
+    const struct
+    {
+        double rate;
+        bool accepted;
+    } rates[] = {{1.0e-30, false}, {1.0, false},    {50.0, false},   {66.0, false},
+                 {100.0, false},   {1591.0, false}, {4000.0, false}, {7696.0, false},
+                 {7999.99, false}, {8000.0, true},  {8000.01, true}, {11025.0, true},
+                 {16000.0, true},  {22050.0, true}};
+    const float models[] = {0.0f, 0.5f, 1.0f};
+    // Depth, feedback, mix, level and rate, each at 0 or at 1, in every combination.
+    const int extremeParameters[] = {kDepth, kFeedback, kMix, kLevel, kRate};
+    constexpr int combinations = 1 << 5;
+
+    for (const auto& row : rates)
+        for (const float model : models)
+            for (int combination = 0; combination < combinations; ++combination)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << row.rate << " Hz, type " << model << ", extremes " << combination);
+                StompixZR7714AudioProcessor processor;
+                ASSERT_TRUE(setLayout(processor, 2, 2));
+                processor.setParameter(kPhaserType, model);
+                processor.setParameter(kStereo, 1.0f);
+                for (int bit = 0; bit < 5; ++bit)
+                    processor.setParameter(extremeParameters[bit],
+                                           (combination >> bit) & 1 ? 1.0f : 0.0f);
+                processor.prepareToPlay(row.rate, blockSize);
+
+                // A second of full-scale noise (at the refused rates, as much as at the floor).
+                auto input = noise(2, (int)std::max(row.rate, 8000.0), 77);
+                input.applyGain(4.0f);
+                const auto output = runProcessor(processor, input, blockSize);
+                const auto through = passedThrough(input, 2);
+                if (!row.accepted)
+                {
+                    ASSERT_TRUE(sameSamples(output, through));
+                    continue;
+                }
+                ASSERT_FALSE(sameSamples(output, through)) << "the models did not run";
+                float peak = 0.0f;
+                for (int channel = 0; channel < 2; ++channel)
+                    for (int i = 0; i < output.getNumSamples(); ++i)
+                    {
+                        const float sample = output.getSample(channel, i);
+                        ASSERT_TRUE(std::isfinite(sample)) << "sample " << i;
+                        peak = std::max(peak, std::abs(sample));
+                    }
+                // Full-scale noise with the level's gain of 2 and the feedback's resonance peaks
+                // near 20 at the floor; a run-away reaches the float range.
+                EXPECT_LT(peak, 64.0f);
+            }
+}
+
 class Stereo : public Audio
 {
 protected:

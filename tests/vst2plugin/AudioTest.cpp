@@ -118,6 +118,35 @@ TEST_F(AudioTest, RatesAndBlockSizesBelowOneAreIgnored)
     EXPECT_EQ(processInBlocks(*plugin, input, blockSize), expected->process(input));
 }
 
+// A rate the host sets below the lowest the models run at leaves the processor unprepared: the
+// audio passes unchanged. From that rate on the processor runs.
+TEST_F(AudioTest, RatesBelowTheModelsFloorPassTheAudioThrough)
+{
+    const struct
+    {
+        float rate;
+        bool accepted;
+    } rows[] = {{1.0e-30f, false}, {1.0f, false},   {50.0f, false},
+                {7999.0f, false},  {8000.0f, true}, {11025.0f, true}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.rate);
+        PluginInstance instance(pluginModule(), host);
+        setAudibleSettings([&](int index, float value) { instance.setParameter(index, value); });
+        instance.prepare(row.rate, blockSize);
+        const auto output = processInBlocks(instance, input, blockSize);
+        if (!row.accepted)
+        {
+            EXPECT_EQ(output, input);
+            continue;
+        }
+        auto expected = reference(static_cast<double>(row.rate));
+        expected->prepare();
+        EXPECT_EQ(output, expected->process(input));
+        EXPECT_NE(output, input);
+    }
+}
+
 TEST_F(AudioTest, SuspendedPluginClearsItsOutputs)
 {
     const Channels silence(2, std::vector<float>(blockSize, 0.0f));
