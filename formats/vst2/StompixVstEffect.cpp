@@ -143,7 +143,8 @@ bool StompixVstEffect::canParameterBeAutomated(std::int32_t index)
 
 // The inverse of the display texts: "On" or "Off" for the switches, "Type 1" to "Type 3" (or
 // the digit alone) for the model, the shown number (ten times the value) for the others. A text
-// that says none of these changes nothing.
+// that says none of these, or a number the parameter does not take (one beyond the float range
+// reads as infinite), changes nothing and is reported as not taken.
 bool StompixVstEffect::string2parameter(std::int32_t index, const char* text)
 {
     const auto entered = HostText::read(text, HostTextSizes::incomingText).trim();
@@ -170,6 +171,9 @@ bool StompixVstEffect::string2parameter(std::int32_t index, const char* text)
             return false;
         value = entered.getFloatValue() / 10.0f;
     }
+
+    if (!ParameterTable::sanitise(value))
+        return false;
 
     processor.setParameter(index, value);
     return true;

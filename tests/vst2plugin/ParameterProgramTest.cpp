@@ -60,6 +60,8 @@ TEST_F(PluginTest, IndicesOutsideTheParametersChangeNothing)
 
 TEST_F(PluginTest, TextsEnterValuesAsTheyAreShown)
 {
+    // Numbers beyond the float range read as infinite, which no parameter takes.
+    const std::string huge = "1" + std::string(40, '0'), minusHuge = "-" + huge;
     const struct
     {
         std::int32_t index;
@@ -67,9 +69,10 @@ TEST_F(PluginTest, TextsEnterValuesAsTheyAreShown)
         std::int64_t accepted;
         float value;
     } cases[] = {
-        {0, "Off", 1, 0.0f},  {0, "on", 1, 1.0f},     {8, "maybe", 0, 0.0f}, {1, "Type 3", 1, 1.0f},
-        {1, "2", 1, 0.5f},    {1, "Type 4", 0, 0.5f}, {2, "2.50", 1, 0.25f}, {6, " 10 ", 1, 1.0f},
-        {7, "loud", 0, 0.5f}, {4, "", 0, 0.5f},
+        {0, "Off", 1, 0.0f},    {0, "on", 1, 1.0f},         {8, "maybe", 0, 0.0f},
+        {1, "Type 3", 1, 1.0f}, {1, "2", 1, 0.5f},          {1, "Type 4", 0, 0.5f},
+        {2, "2.50", 1, 0.25f},  {6, " 10 ", 1, 1.0f},       {7, "loud", 0, 0.5f},
+        {4, "", 0, 0.5f},       {3, huge.c_str(), 0, 0.5f}, {5, minusHuge.c_str(), 0, 0.5f},
     };
 
     for (const auto& c : cases)
