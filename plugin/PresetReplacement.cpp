@@ -139,14 +139,16 @@ Replacement replaceWhole(const juce::File& target, const void* data, std::size_t
         juce::File(destination.path).getParentDirectory().getFullPathName().toStdString();
     SaveTemporaries::removeLeftovers(folder);
 
-    std::string temporaryPath;
-    auto out = SaveTemporaries::create(folder, destination.exists ? 0600 : 0644, temporaryPath);
-    if (!out.isOpen())
+    // Its lock stays until the rename is done (after the removal of the name, on failure): the
+    // cleanup of another save cannot take it for a leftover meanwhile.
+    auto made = SaveTemporaries::create(folder, destination.exists ? 0600 : 0644);
+    if (!made.file.isOpen())
         return Replacement::failed;
-    TemporaryName temporary(temporaryPath);
+    const FileDescriptor lock = std::move(made.lock);
+    TemporaryName temporary(made.path);
 
-    if ((destination.exists && !takeOverPermissions(out, destination.status)) ||
-        !writeWhole(out, data, numBytes))
+    if ((destination.exists && !takeOverPermissions(made.file, destination.status)) ||
+        !writeWhole(made.file, data, numBytes))
         return Replacement::failed;
 
     // One step: the old contents until it is done, the new ones after.

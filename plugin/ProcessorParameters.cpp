@@ -136,7 +136,9 @@ const juce::String StompixZR7714AudioProcessor::getProgramName(int index)
     if (!juce::isPositiveAndBelow(index, numPrograms))
         return {};
 
-    return velmor::fileNamedBy(getPresetFolder(), programSlots[(size_t)index].activePresetPath())
+    const auto folder = getPresetFolder();
+    const auto& path = programSlots[(size_t)index].activePresetPath();
+    return velmor::fileNamedBy(folder, velmor::readStoredPath(folder, path))
         .getFileNameWithoutExtension();
 }
 

@@ -1,18 +1,28 @@
 #include "VelmorFolderPaths.h"
 
+#include "PresetFiles.h"
+
 namespace velmor
 {
 
 juce::File fileNamedBy(const juce::File& folder, const juce::String& path)
 {
-    const auto slashed = path.replaceCharacter('\\', '/');
-    if (slashed.startsWithChar('/'))
-        return juce::File(slashed);
+    if (path.startsWithChar('/'))
+        return juce::File(path);
 
     // "./" first: getChildFile and the File constructor take a leading "~" for a home folder.
     // getChildFile only folds leading "..", the File constructor folds the inner ones.
-    const auto joined = folder.getChildFile("./" + slashed);
+    const auto joined = folder.getChildFile("./" + path);
     return juce::File(joined.getFullPathName());
+}
+
+juce::String readStoredPath(const juce::File& folder, const juce::String& storedPath)
+{
+    if (!storedPath.containsChar('\\') ||
+        (folder != juce::File() && PresetFiles::namesAnEntry(fileNamedBy(folder, storedPath))))
+        return storedPath;
+
+    return storedPath.replaceCharacter('\\', '/');
 }
 
 juce::File resolveInsideFolder(const juce::File& folder, const juce::String& path)
@@ -24,6 +34,11 @@ juce::File resolveInsideFolder(const juce::File& folder, const juce::String& pat
     return resolved.isAChildOf(folder) ? resolved : juce::File();
 }
 
+juce::File resolveStoredPathInsideFolder(const juce::File& folder, const juce::String& storedPath)
+{
+    return resolveInsideFolder(folder, readStoredPath(folder, storedPath));
+}
+
 bool isFolderOrInside(const juce::File& folder, const juce::File& file)
 {
     return folder != juce::File() && (file == folder || file.isAChildOf(folder));
@@ -31,7 +46,8 @@ bool isFolderOrInside(const juce::File& folder, const juce::File& file)
 
 juce::String relativePathBelow(const juce::File& folder, const juce::File& file)
 {
-    return file.getRelativePathFrom(folder).replaceCharacter('\\', '/');
+    // This system separates with "/" alone: a backslash in the result is part of a name.
+    return file.getRelativePathFrom(folder);
 }
 
 } // namespace velmor

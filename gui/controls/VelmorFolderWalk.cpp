@@ -1,6 +1,7 @@
 #include "VelmorFolderWalk.h"
 
 #include "PresetFiles.h"
+#include "VelmorNameOrder.h"
 
 #include <filesystem>
 #include <system_error>
@@ -25,7 +26,9 @@ bool VelmorFolderWalk::descendInto(const juce::File& folder)
 
 juce::Array<juce::File> VelmorFolderWalk::subFoldersOf(const juce::File& folder)
 {
-    return folder.findChildFiles(juce::File::findDirectories, false, "*");
+    auto folders = folder.findChildFiles(juce::File::findDirectories, false, "*");
+    velmor::sortInNameOrder(folders);
+    return folders;
 }
 
 juce::Array<juce::File> VelmorFolderWalk::filesIn(const juce::File& folder,
@@ -35,5 +38,6 @@ juce::Array<juce::File> VelmorFolderWalk::filesIn(const juce::File& folder,
     auto files = folder.findChildFiles(juce::File::findFiles, false, "*");
     files.removeIf([&filter](const juce::File& file)
                    { return !filter.isFileSuitable(file) || !PresetFiles::isRegularFile(file); });
+    velmor::sortInNameOrder(files);
     return files;
 }

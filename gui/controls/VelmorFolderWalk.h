@@ -15,12 +15,12 @@ public:
     // to a folder entered before. A real folder is always entered, even after a link led to it.
     bool descendInto(const juce::File& folder);
 
-    // The immediate sub-folders of folder (hidden ones included), in the order the file system
-    // lists them.
+    // The immediate sub-folders of folder (hidden ones included), in name order (see
+    // VelmorNameOrder.h), as file managers list them.
     static juce::Array<juce::File> subFoldersOf(const juce::File& folder);
 
     // The regular files (links followed) directly in folder, hidden ones included, that match the
-    // wildcard pattern, in the order the file system lists them: no pipe, device or socket.
+    // wildcard pattern, in name order: no pipe, device or socket.
     // Matching ignores case, as the file browsers' filter does.
     static juce::Array<juce::File> filesIn(const juce::File& folder, const juce::String& pattern);
 

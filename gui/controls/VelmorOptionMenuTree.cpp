@@ -21,7 +21,8 @@ VelmorOptionMenuTree::~VelmorOptionMenuTree()
 
 void VelmorOptionMenuTree::setDirectoryPath(juce::String path)
 {
-    directoryPath = path.replaceCharacter('\\', '/');
+    // A path of this system: a backslash in it is part of a folder's name.
+    directoryPath = path;
 }
 
 void VelmorOptionMenuTree::setSelectedFilePath(juce::String relativePath)
@@ -211,7 +212,9 @@ void VelmorOptionMenuTree::menuResult(int result, const Listing& listing)
 
 bool VelmorOptionMenuTree::selectFilePath(const juce::String& relativePath)
 {
-    selectedFilePath = relativePath.replaceCharacter('\\', '/');
+    // A path the owner stored (a host's state may come from another system); every name that
+    // comes from the disk afterwards is taken as it stands.
+    selectedFilePath = velmor::readStoredPath(getDirectory(), relativePath);
 
     if (createMenuTree())
     {

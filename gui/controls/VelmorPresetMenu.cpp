@@ -115,10 +115,19 @@ void VelmorPresetMenu::menuResult(int result, const Listing& listing)
     const bool chosen = result >= 1 && result <= listing.filePaths.size();
     const juce::Component::SafePointer<VelmorPresetMenu> guard(this);
 
+    handingOutChoice = true;
+    choiceNotLoaded = false;
     VelmorOptionMenuTree::menuResult(result, listing);
+    if (guard == nullptr)
+        return;
+    handingOutChoice = false;
 
-    if (chosen && guard != nullptr)
+    if (chosen)
+    {
         markedAsChange = false;
+        if (choiceNotLoaded)
+            setPresetHasChanged();
+    }
 }
 
 void VelmorPresetMenu::setPresetHasChanged()
@@ -152,11 +161,24 @@ void VelmorPresetMenu::compareAndMarkPreset(StompixZR7714AudioProcessor* process
 
 int VelmorPresetMenu::readPreset(StompixZR7714AudioProcessor* processor, juce::String path)
 {
-    const auto file = presetFileAt(path);
-    if (processor == nullptr || !file.existsAsFile())
+    if (processor == nullptr)
         return 0;
 
-    return processor->readPreset(GuardedXml::parse(file), true);
+    const auto file = presetFileAt(path);
+    const int result =
+        file.existsAsFile() ? processor->readPreset(GuardedXml::parse(file), true) : 0;
+
+    if (!isLoaded(result) && file != juce::File() && file == presetFileAt(getSelectedFilePath()))
+        markSelectionNotLoaded();
+    return result;
+}
+
+void VelmorPresetMenu::markSelectionNotLoaded()
+{
+    if (handingOutChoice)
+        choiceNotLoaded = true;
+    else
+        setPresetHasChanged();
 }
 
 juce::Result VelmorPresetMenu::writePreset(StompixZR7714AudioProcessor* processor,

@@ -4,6 +4,7 @@
 #include "EmbeddedImage.h"
 #include "PlayedSteps.h"
 #include "PluginIdentity.h"
+#include "PresetFiles.h"
 #include "StompixZR7714AudioProcessor.h"
 #include "Velmor2StateButton.h"
 #include "Velmor2StateKickButton.h"
@@ -22,6 +23,8 @@
 
 #include <StompixModulationUpperPanelBinImg.h>
 #include <StompixZR7714BinImg.h>
+
+#include <unistd.h>
 
 namespace
 {
@@ -56,6 +59,21 @@ juce::String newerVersionMessage(const juce::String& presetPath)
            PluginIdentity::productName +
            ".\nTo use this preset correctly, please install the newest version from: " +
            VelmorWebPages::downloadPage;
+}
+
+// Why the preset at presetPath (file, below the preset folder) did not load.
+juce::String notLoadedMessage(const juce::String& presetPath, const juce::File& file)
+{
+    const bool readable = PresetFiles::isRegularFile(file) && file.hasReadAccess();
+    return "Couldn't load the preset! \"" + presetPath + "\" " +
+           (readable ? juce::String("is not a preset of ") + PluginIdentity::productName + "."
+                     : juce::String("could not be read."));
+}
+
+juce::String folderNotMadeMessage(const juce::File& folder)
+{
+    return "Couldn't save the preset! The preset folder \"" + folder.getFullPathName() +
+           "\" could not be created.";
 }
 
 juce::String missingManualMessage(const juce::File& manual)
@@ -305,8 +323,15 @@ void StompixZR7714AudioProcessorEditor::timerCallback()
             // before OK can answer it.
             overwritePresetComponent_->withdrawIfNoLongerAsked();
             savePresetBrowser_->withdrawQuestionIfNoLongerAsked();
-            presetResyncPending = true;
-            presetResyncCount = 0;
+
+            // A load of this editor's own that a choice which did not load followed (a quick
+            // second step) re-selects nothing: the menu keeps showing that choice.
+            if (!failedChoiceShown || owner.getProgramLoads() != programLoadsAtFailedChoice)
+            {
+                failedChoiceShown = false;
+                presetResyncPending = true;
+                presetResyncCount = 0;
+            }
         }
         else
         {
@@ -394,6 +419,9 @@ void StompixZR7714AudioProcessorEditor::buttonClicked(juce::Button* button)
         showFileMenu();
     else if (button == presetDecButton_.get() || button == presetIncButton_.get())
     {
+        // With no preset listed there is none to step to.
+        if (presetMenu_->getNumOfFiles() <= 1)
+            return;
         if (button == presetDecButton_.get())
             presetMenu_->previousResult();
         else
@@ -432,9 +460,26 @@ void StompixZR7714AudioProcessorEditor::labelTextChanged(juce::Label* label)
 void StompixZR7714AudioProcessorEditor::loadSelectedPreset()
 {
     const auto path = presetMenu_->getSelectedFilePath();
-    channelPresetPath() = path;
+    const int result = presetMenu_->readPreset(&stompixProcessor, path);
 
-    if (presetMenu_->readPreset(&stompixProcessor, path) == 4)
+    // A preset that does not load changes nothing: the settings stay, and so does the channel's
+    // preset path, which names the preset they came from (a host's project keeps it, and "Save
+    // Preset" writes over it). The menu shows the file chosen, marked, and steps on from it.
+    if (!VelmorPresetMenu::isLoaded(result))
+    {
+        failedChoiceShown = true;
+        programLoadsAtFailedChoice = stompixProcessor.getProgramLoads();
+        presetResyncPending = false;
+
+        const auto file =
+            velmor::resolveInsideFolder(StompixZR7714AudioProcessor::getPresetFolder(), path);
+        showMessage(notLoadedMessage(path, file), 4);
+        return;
+    }
+
+    failedChoiceShown = false;
+    channelPresetPath() = path;
+    if (result == 4)
         showMessage(newerVersionMessage(path), 1);
 
     stompixProcessor.presetLoaded = 1;
@@ -449,6 +494,7 @@ void StompixZR7714AudioProcessorEditor::switchChannel()
 
     auto& slot = stompixProcessor.getCurrentProgramSlot();
     slot.activeChannel = channel;
+    failedChoiceShown = false;
     presetMenu_->setSelectedFilePath(slot.presetPath[(size_t)channel]);
     abCopyButton_->setImage(std::move(image));
 
@@ -508,8 +554,7 @@ void StompixZR7714AudioProcessorEditor::fileMenuResult(int result)
         savePreset();
         break;
     case savePresetAsItem:
-        createPresetFolder();
-        savePresetBrowser_->show();
+        showSaveAsBrowser();
         break;
     case userManualItem:
         openManual();
@@ -526,7 +571,7 @@ void StompixZR7714AudioProcessorEditor::savePreset()
 {
     // The path may come from a host's state: only a preset inside the folder is written over.
     const auto folder = StompixZR7714AudioProcessor::getPresetFolder();
-    const auto file = velmor::resolveInsideFolder(folder, channelPresetPath());
+    const auto file = velmor::resolveStoredPathInsideFolder(folder, channelPresetPath());
 
     if (file != juce::File() && file.existsAsFile())
     {
@@ -536,15 +581,41 @@ void StompixZR7714AudioProcessorEditor::savePreset()
         return;
     }
 
-    createPresetFolder();
+    showSaveAsBrowser();
+}
+
+void StompixZR7714AudioProcessorEditor::showSaveAsBrowser()
+{
+    // Without the folder the browser would open on a parent in which nothing can be saved.
+    if (!createPresetFolder())
+    {
+        showMessage(folderNotMadeMessage(StompixZR7714AudioProcessor::getPresetFolder()), 4);
+        return;
+    }
     savePresetBrowser_->show();
 }
 
-void StompixZR7714AudioProcessorEditor::createPresetFolder()
+bool StompixZR7714AudioProcessorEditor::createPresetFolder()
 {
     const auto folder = StompixZR7714AudioProcessor::getPresetFolder();
-    if (!folder.isDirectory())
-        folder.createDirectory();
+    if (folder.isDirectory())
+        return true;
+
+    // The folders on the way that are missing, innermost first.
+    juce::Array<juce::File> missing;
+    for (auto way = folder; !PresetFiles::namesAnEntry(way) && way.getParentDirectory() != way;
+         way = way.getParentDirectory())
+        missing.add(way);
+
+    if (folder.createDirectory().wasOk() && folder.isDirectory())
+        return true;
+
+    // A failure half-way leaves nothing behind: the folders made on the way go again (a folder
+    // that something was put into meanwhile stays).
+    for (const auto& made : missing)
+        if (made.isDirectory())
+            ::rmdir(made.getFullPathName().toRawUTF8());
+    return false;
 }
 
 void StompixZR7714AudioProcessorEditor::openManual()

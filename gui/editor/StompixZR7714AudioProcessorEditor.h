@@ -52,9 +52,9 @@ public:
     // menu was dismissed) does nothing.
     void fileMenuResult(int result);
 
-    // Creates the preset folder when it is not there; a failure is left to the save-as browser,
-    // which then shows an empty folder.
-    void createPresetFolder();
+    // Creates the preset folder when it is not there, with the folders on the way; false when it
+    // could not be made (and then none of them is left behind).
+    bool createPresetFolder();
 
     // The file menu as the file button shows it.
     static juce::PopupMenu createFileMenu();
@@ -69,6 +69,7 @@ private:
     void copyChannel();
     void showAbout();
     void savePreset();
+    void showSaveAsBrowser();
     void openManual();
     void showMessage(const juce::String& text, int iconKind);
 
@@ -85,6 +86,10 @@ private:
     juce::Image backgroundImage;
     bool presetResyncPending = false;
     int presetResyncCount = 0;
+    // The menu shows a preset that the user chose and that did not load, and how many program
+    // loads the processor had made then (a load after it is a host's, which the menu follows).
+    bool failedChoiceShown = false;
+    juce::uint32 programLoadsAtFailedChoice = 0;
     bool fileMenuOpen = false;
 
     std::unique_ptr<Velmor2StateKickButton> fileButton_;

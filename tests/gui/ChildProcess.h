@@ -4,7 +4,8 @@
 
 // A child process of the test binary: body runs in a copy of this process as it was at the fork
 // (only what was made before the fork may be used there), and the child ends with body's result
-// without running the parent's exit handlers.
+// without running the parent's exit handlers. The child's sockets are its own: what it posts to
+// the framework's message queue or sends to an X server never reaches the parent's.
 namespace childprocess
 {
 struct Ending

@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 #include "MenuTreeSupport.h"
 #include "TemporaryHome.h"
+#include "UnprivilegedUser.h"
 #include "VelmorOverwriteComponent.h"
 #include "VelmorPresetBrowser.h"
 #include "VelmorWebPages.h"
@@ -13,9 +14,13 @@
 #include <StompixDialogBoxBinImg.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -436,4 +441,108 @@ TEST_F(EditorTest, DialogsComeUpWhileTheEditorIsOffScreen)
     guitest::click(buttonNamed(prompt, "CANCEL"));
     EXPECT_FALSE(prompt.isVisible());
     expectUp(browser);
+}
+
+// A preset folder that cannot be made: "Save Preset As..." (and "Save Preset" without a preset
+// to write over) say so, naming the folder, instead of opening a browser in which nothing can be
+// saved; nothing is made anywhere. As a user who may not write everything (in a child process
+// when the tests run as root, which may write every folder).
+TEST_F(EditorTest, APresetFolderThatCannotBeMadeIsReportedNotBrowsed)
+{
+    const auto home = temporaryHome();
+    const auto music = juce::File::getSpecialLocation(juce::File::userMusicDirectory);
+    const auto presets = presetFolder.getParentDirectory();
+    ASSERT_TRUE(music.isAChildOf(home) && presetFolder.isAChildOf(music));
+
+    // Every entry below the Music folder, whatever it is; "(empty)" for none, "" when it is
+    // missing.
+    const auto entriesBelowMusic = [&music]() -> juce::String
+    {
+        if (!music.exists())
+            return {};
+        juce::StringArray names;
+        std::error_code error;
+        const std::filesystem::path top = music.getFullPathName().toStdString();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(top, error))
+            names.add(juce::String(entry.path().lexically_relative(top).string()));
+        names.sort(false);
+        return names.isEmpty() ? juce::String("(empty)") : names.joinIntoString(", ");
+    };
+    struct stat homeStatus = {};
+    ASSERT_EQ(::stat(home.getFullPathName().toRawUTF8(), &homeStatus), 0);
+
+    struct Row
+    {
+        const char* what;
+        std::function<void()> arrange;
+        juce::String entriesAfter;
+    };
+    const juce::String presetsPath = "Audio Music Apps/Velmor/Presets";
+    const Row rows[] = {
+        {"a home folder that may not be written",
+         [&] { ASSERT_EQ(::chmod(home.getFullPathName().toRawUTF8(), 0555), 0); }, ""},
+        {"a Music folder that may not be written",
+         [&]
+         {
+             ASSERT_TRUE(music.createDirectory().wasOk());
+             ASSERT_EQ(::chmod(music.getFullPathName().toRawUTF8(), 0555), 0);
+         },
+         "(empty)"},
+        {"a preset folder that is a link to itself",
+         [&]
+         {
+             ASSERT_TRUE(presets.createDirectory().wasOk());
+             ASSERT_TRUE(
+                 juce::File::createSymbolicLink(presetFolder, presetFolder.getFileName(), false));
+         },
+         "Audio Music Apps, Audio Music Apps/Velmor, " + presetsPath + ", " + presetsPath +
+             "/StompixZR7714"},
+    };
+
+    for (const auto& row : rows)
+    {
+        for (const int item : {1, 2})
+        {
+            const auto how = juce::String(row.what) + (item == 1 ? ", Save Preset" : ", Save As");
+            SCOPED_TRACE(how);
+            music.deleteRecursively();
+            row.arrange();
+            if (HasFatalFailure())
+                return;
+            openEditor(false);
+
+            const int outcome = unprivileged::run(
+                home,
+                [&]
+                {
+                    editor->fileMenuResult(item);
+                    auto& alert = child("alert_");
+                    const auto expected = "Couldn't save the preset! The preset folder \"" +
+                                          presetFolder.getFullPathName() +
+                                          "\" could not be created.";
+                    if (child("savePresetBrowser_").isVisible())
+                        return 1;
+                    if (!isUpAndModal(alert))
+                        return 2;
+                    if (messageOf(alert) != expected)
+                    {
+                        std::cerr << how << ": " << messageOf(alert) << "\n";
+                        return 3;
+                    }
+                    if (!paintsIcon(alert, decodeEmbeddedImage(
+                                               StompixDialogBoxBinImg::icononly_frown_png,
+                                               StompixDialogBoxBinImg::icononly_frown_pngSize)))
+                        return 4;
+                    return 0;
+                });
+            EXPECT_EQ(outcome, 0) << "1: the browser came up, 2: no message, 3: another text, "
+                                     "4: another icon";
+
+            ::chmod(home.getFullPathName().toRawUTF8(), homeStatus.st_mode & 07777);
+            ::chmod(music.getFullPathName().toRawUTF8(), 0755);
+            EXPECT_EQ(entriesBelowMusic(), row.entriesAfter) << "nothing made";
+            editor.reset();
+        }
+    }
+    music.deleteRecursively();
 }

@@ -29,7 +29,7 @@ void EditorTest::TearDown()
     StompixZR7714AudioProcessorEditor::getManualFile().getParentDirectory().deleteRecursively();
 }
 
-void EditorTest::openEditor()
+void EditorTest::openEditor(bool onScreen)
 {
     auto* created = processor.createEditorIfNeeded();
     editor.reset(dynamic_cast<StompixZR7714AudioProcessorEditor*>(created));
@@ -39,7 +39,8 @@ void EditorTest::openEditor()
     editor->stopTimer();
 
     // Showing, as in a host window: the dialogs take the keyboard focus and the modal state.
-    editor->addToDesktop(0);
+    if (onScreen)
+        editor->addToDesktop(0);
     editor->setVisible(true);
     processor.addListener(&host);
 }

@@ -36,7 +36,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void openEditor();
+    // On screen, as in a host window, unless onScreen is false: then the editor has no window,
+    // and a child process may drive it (no call of its reaches the X server).
+    void openEditor(bool onScreen = true);
     void tick(int count = 1);
 
     juce::Component& child(const juce::String& name) const;

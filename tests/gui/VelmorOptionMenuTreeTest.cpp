@@ -442,3 +442,62 @@ TEST_F(OptionMenuTree, NamesThatAreNotUtf8AreLeftOut)
     EXPECT_THAT(textsOf(describeMenu(menu.getRootMenu())),
                 UnorderedElementsAre("S", "Empty", "a.vzrp", "b.vzrp", "x.y.vzrp", "UP.VZRP"));
 }
+
+// Presets made over time, in an order of their own: the menu lists the sub-folders first, then
+// the files, each in the order a file manager shows them (letters without regard to case, digit
+// runs by value), and next and previous step through the files in the menu's order.
+TEST_F(OptionMenuTree, ListsAndStepsInTheOrderAFileManagerShows)
+{
+    root.deleteRecursively();
+    for (auto path : {"Preset 10.vzrp", "Zeta/z.vzrp", "preset 2.vzrp", "Bank/b.vzrp", "Alpha.vzrp",
+                      "folder 9/x.vzrp", "Preset 1.vzrp", "Bank/A.vzrp", "beta.vzrp",
+                      "Folder 10/y.vzrp", "Preset 03.vzrp",
+                      "\xc3\xa9"
+                      "cho.vzrp",
+                      "alpha 2.vzrp", "\xc3\x89nigme.vzrp", "Preset 0.vzrp", "Zulu.vzrp"})
+        writeTextFile(root.getChildFile(juce::CharPointer_UTF8(path)));
+
+    menu.createMenuTree();
+    EXPECT_THAT(textsOf(describeMenu(menu.getRootMenu())),
+                ElementsAre("Bank", "folder 9", "Folder 10", "Zeta", "Alpha.vzrp", "alpha 2.vzrp",
+                            "beta.vzrp", "Preset 0.vzrp", "Preset 1.vzrp", "preset 2.vzrp",
+                            "Preset 03.vzrp", "Preset 10.vzrp", "Zulu.vzrp",
+                            juce::String(juce::CharPointer_UTF8("\xc3\xa9"
+                                                                "cho.vzrp")),
+                            juce::String(juce::CharPointer_UTF8("\xc3\x89nigme.vzrp"))));
+    EXPECT_THAT(textsOf(findEntry(describeMenu(menu.getRootMenu()), "Bank")->children),
+                ElementsAre("A.vzrp", "b.vzrp"));
+
+    const std::vector<juce::String> steps{"Bank/A.vzrp",
+                                          "Bank/b.vzrp",
+                                          "folder 9/x.vzrp",
+                                          "Folder 10/y.vzrp",
+                                          "Zeta/z.vzrp",
+                                          "Alpha.vzrp",
+                                          "alpha 2.vzrp",
+                                          "beta.vzrp",
+                                          "Preset 0.vzrp",
+                                          "Preset 1.vzrp",
+                                          "preset 2.vzrp",
+                                          "Preset 03.vzrp",
+                                          "Preset 10.vzrp",
+                                          "Zulu.vzrp",
+                                          juce::CharPointer_UTF8("\xc3\xa9"
+                                                                 "cho.vzrp"),
+                                          juce::CharPointer_UTF8("\xc3\x89nigme.vzrp")};
+    std::vector<juce::String> forward, backward;
+    menu.setSelectedFileIndex(0);
+    for (size_t step = 0; step < steps.size(); ++step)
+    {
+        menu.nextResult();
+        forward.push_back(menu.getSelectedFilePath());
+    }
+    for (size_t step = 0; step < steps.size(); ++step)
+    {
+        menu.previousResult();
+        backward.insert(backward.begin(), menu.getSelectedFilePath());
+    }
+    EXPECT_EQ(forward, steps);
+    std::rotate(backward.begin(), backward.begin() + 1, backward.end());
+    EXPECT_EQ(backward, steps);
+}

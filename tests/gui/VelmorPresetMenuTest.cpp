@@ -153,18 +153,18 @@ TEST_F(PresetMenu, ALeadingTildeIsPartOfAPresetsName)
 {
     processor.setParameter(4, 0.125f);
     const auto home = temporaryHome();
+    // A backslash is a character of the name too.
     for (const auto& path : juce::StringArray{"~Tilde.vzrp", "Sub/~Inner.vzrp", "~/Plain.vzrp",
                                               "~root/Named.vzrp", "~Dir\\Back.vzrp"})
     {
         SCOPED_TRACE(path);
-        const auto slashed = path.replaceCharacter('\\', '/');
-        const auto file = fileBelow(folder, slashed);
+        const auto file = fileBelow(folder, path);
         const auto name = file.getFileNameWithoutExtension();
 
         const auto written = menu.writePreset(&processor, path);
         EXPECT_TRUE(written.wasOk()) << written.getErrorMessage();
         EXPECT_TRUE(file.existsAsFile());
-        EXPECT_EQ(menu.getSelectedFilePath(), slashed);
+        EXPECT_EQ(menu.getSelectedFilePath(), path);
         EXPECT_EQ(menu.getText(), name);
 
         StompixZR7714AudioProcessor fresh;

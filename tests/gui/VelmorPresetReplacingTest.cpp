@@ -1,8 +1,11 @@
 #include "ChildProcess.h"
 #include "DialogTestSupport.h"
+#include "FileDescriptor.h"
 #include "GuardedXml.h"
 #include "MenuTreeSupport.h"
+#include "PresetFiles.h"
 #include "PresetTestSupport.h"
+#include "SaveTemporaries.h"
 #include "StompixZR7714AudioProcessor.h"
 #include "TemporaryHome.h"
 #include "UnprivilegedUser.h"
@@ -13,12 +16,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -194,12 +202,16 @@ TEST_F(PresetReplacing, SavesOverWhatAFolderMayHoldAsACarefulEditorDoes)
     const auto own = ::getpid();
 
     // Leftovers of earlier saves and what only looks like them. The save over Init.vzrp removes
-    // the regular files of this user named exactly as a save names them whose process has ended
-    // (0123...) or that are two hours old (...bb), and nothing else.
+    // the regular files of this user named exactly as a save names them that no save holds,
+    // fresh (0123...) or two hours old (...bb), and nothing else. A save under way holds its file
+    // whatever process id its name holds (one of another process namespace may name a process
+    // that has ended here) and however long it takes.
     juce::StringArray keptBesideInit{
         "Init.vzrp",
         "Init_temp0123456789abcdef.vzrp",                   // an older build's, or a user's name
         temporaryName(own, "00000000000000aa"),             // a save under way
+        temporaryName(ended, "cccccccccccccccc"),           // one under another process's id
+        temporaryName(ended, "dddddddddddddddd"),           // one that takes hours
         temporaryName(ended, "0123456789abcdef") + ".vzrp", // a longer name
         temporaryName(ended, "1111111111111111"),           // a link
         temporaryName(ended, "2222222222222222"),           // a folder
@@ -220,6 +232,20 @@ TEST_F(PresetReplacing, SavesOverWhatAFolderMayHoldAsACarefulEditorDoes)
         std::function<void()> check;
         bool byAUserWhoMayNotWriteEverything = false;
     };
+
+    // Files that saves in progress made, open and locked as those saves hold them, under the
+    // names given.
+    std::vector<SaveTemporaries::Temporary> savesUnderWay;
+    const auto saveUnderWay = [&](const juce::String& name)
+    {
+        auto made = SaveTemporaries::create(folder.getFullPathName().toStdString(), 0600);
+        ASSERT_TRUE(made.file.isOpen());
+        ASSERT_EQ(
+            ::rename(made.path.c_str(), folder.getChildFile(name).getFullPathName().toRawUTF8()),
+            0);
+        savesUnderWay.push_back(std::move(made));
+    };
+
     const std::vector<Case> cases{
         {"a save killed before its rename, then the next save",
          [&]
@@ -252,9 +278,14 @@ TEST_F(PresetReplacing, SavesOverWhatAFolderMayHoldAsACarefulEditorDoes)
         {"leftovers of saves that never finished, and what only looks like them",
          [&]
          {
+             saveUnderWay(temporaryName(own, "00000000000000aa"));
+             saveUnderWay(temporaryName(ended, "cccccccccccccccc"));
+             saveUnderWay(temporaryName(ended, "dddddddddddddddd"));
+             ASSERT_TRUE(folder.getChildFile(temporaryName(ended, "dddddddddddddddd"))
+                             .setLastModificationTime(juce::Time::getCurrentTime() -
+                                                      juce::RelativeTime::hours(2)));
              for (const auto& name :
-                  {temporaryName(ended, "0123456789abcdef"), temporaryName(own, "00000000000000aa"),
-                   temporaryName(own, "00000000000000bb"),
+                  {temporaryName(ended, "0123456789abcdef"), temporaryName(own, "00000000000000bb"),
                    juce::String("Init_temp0123456789abcdef.vzrp"),
                    temporaryName(ended, "0123456789abcdef") + ".vzrp",
                    temporaryName(ended, "2222222222222222") + "/Inside.vzrp",
@@ -409,4 +440,121 @@ TEST_F(PresetReplacing, SavesOverWhatAFolderMayHoldAsACarefulEditorDoes)
         EXPECT_EQ(entries(), row.entriesAfter) << "nothing more, nothing less";
         row.check();
     }
+}
+
+namespace
+{
+constexpr int savesEach = 300;
+constexpr int saverCouldNotStart = 120;
+
+// Saves the preset over target savesEach times once a byte arrives on start; the exit status is
+// the number of saves that failed (at most 100).
+int saveRepeatedly(int start, const juce::File& target, const juce::MemoryBlock& preset)
+{
+    char go = 0;
+    if (::read(start, &go, 1) != 1)
+        return saverCouldNotStart;
+    int failures = 0;
+    for (int save = 0; save < savesEach; ++save)
+        if (PresetFiles::replaceWhole(target, preset.getData(), preset.getSize()) !=
+            PresetFiles::Replacement::replaced)
+            ++failures;
+    return std::min(failures, 100);
+}
+
+// Makes the calling process the first of a process namespace of its own, as a sandboxed host
+// runs: root may do so; another user does it in a user namespace of its own, as that user.
+bool enterProcessNamespaceOfItsOwn()
+{
+    if (::unshare(CLONE_NEWPID) == 0)
+        return true;
+
+    const auto user = ::geteuid();
+    const auto group = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0)
+        return false;
+    const auto writeTo = [](const char* path, const std::string& text)
+    {
+        const FileDescriptor file(::open(path, O_WRONLY | O_CLOEXEC));
+        return file.isOpen() &&
+               ::write(file.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    };
+    return writeTo("/proc/self/uid_map",
+                   std::to_string(user) + " " + std::to_string(user) + " 1") &&
+           writeTo("/proc/self/setgroups", "deny") &&
+           writeTo("/proc/self/gid_map",
+                   std::to_string(group) + " " + std::to_string(group) + " 1");
+}
+
+// A saver in a process of its own; with ownNamespace, as process 1 of a new process namespace,
+// whose process ids mean nothing outside it. Its id, to wait for.
+pid_t startSaver(int start, const juce::File& target, const juce::MemoryBlock& preset,
+                 bool ownNamespace)
+{
+    const pid_t saver = ::fork();
+    if (saver != 0)
+        return saver;
+    if (!ownNamespace)
+        ::_exit(saveRepeatedly(start, target, preset));
+
+    if (!enterProcessNamespaceOfItsOwn())
+        ::_exit(saverCouldNotStart);
+    const pid_t first = ::fork();
+    if (first == 0)
+        ::_exit(::getpid() == 1 ? saveRepeatedly(start, target, preset) : saverCouldNotStart);
+    int status = 0;
+    ::_exit(first > 0 && ::waitpid(first, &status, 0) == first && WIFEXITED(status)
+                ? WEXITSTATUS(status)
+                : saverCouldNotStart);
+}
+
+// The saver's exit status, or saverCouldNotStart for a saver that did not end within minutes.
+int failuresOf(pid_t saver)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    for (;;)
+    {
+        int status = 0;
+        const pid_t ended = ::waitpid(saver, &status, WNOHANG);
+        if (ended == saver)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : saverCouldNotStart;
+        if (ended < 0 || std::chrono::steady_clock::now() > deadline)
+        {
+            ::kill(saver, SIGKILL);
+            ::waitpid(saver, &status, 0);
+            return saverCouldNotStart;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+} // namespace
+
+// A host and a sandboxed host (in a process namespace of its own, where process ids name other
+// processes or none) save into one preset folder at once: neither takes the other's save under
+// way for the leftover of one that never finished.
+TEST_F(PresetReplacing, SavesOfAHostInAnotherProcessNamespaceNeverFail)
+{
+    layAnew();
+    int start[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(start, O_CLOEXEC), 0);
+    const auto native = folder.getChildFile("Native.vzrp");
+    const auto sandboxed = folder.getChildFile("Sandboxed.vzrp");
+
+    const pid_t savers[] = {startSaver(start[0], native, oldPreset, false),
+                            startSaver(start[0], sandboxed, oldPreset, true)};
+    ASSERT_GT(savers[0], 0);
+    ASSERT_GT(savers[1], 0);
+    const char go[] = {1, 1};
+    EXPECT_EQ(::write(start[1], go, sizeof(go)), 2);
+    ::close(start[0]);
+    ::close(start[1]);
+
+    EXPECT_EQ(failuresOf(savers[0]), 0) << "saves of the host that failed";
+    const int sandboxedFailures = failuresOf(savers[1]);
+    ASSERT_NE(sandboxedFailures, saverCouldNotStart)
+        << "no process namespace of its own could be made here";
+    EXPECT_EQ(sandboxedFailures, 0) << "saves of the sandboxed host that failed";
+    EXPECT_FLOAT_EQ(depthIn(native), 0.25f);
+    EXPECT_FLOAT_EQ(depthIn(sandboxed), 0.25f);
+    EXPECT_EQ(entries(), "Init.vzrp, Native.vzrp, Sandboxed.vzrp") << "nothing left over";
 }
