@@ -45,16 +45,17 @@ run_ctest "$build_dir" --parallel "$jobs"
 
 # The SDK layers read chunks, texts and records a host hands over: their suites also run under
 # the sanitizers, and so do the whole lives of the AAX and VST2 modules in their test hosts (which build
-# the framework and the processor with the sanitizers too).
+# the framework and the processor with the sanitizers too), and the VST3 module's in its end-to-end
+# suite (the module, with the framework's wrapper, and stompix-host built with the sanitizers).
 stage="sanitizer build"
 asan_dir="${ASAN_BUILD_DIR:-build-asan}"
 cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTOMPIX_SANITIZE=ON -DSTOMPIX_BUILD_BENCH=OFF
 cmake --build "$asan_dir" --parallel "$jobs" \
     --target stompix_aax_tests stompix_aax_plugin_tests stompix_vst2sdk_tests \
-    stompix_vst2_plugin_tests
+    stompix_vst2_plugin_tests stompix_e2e_tests
 stage="sanitizer suites"
 run_ctest "$asan_dir" \
-    -R '^(stompix_aax_tests|stompix_aax_plugin_tests|stompix_vst2sdk_tests|stompix_vst2_plugin_tests)$'
+    -R '^(stompix_aax_tests|stompix_aax_plugin_tests|stompix_vst2sdk_tests|stompix_vst2_plugin_tests|stompix_e2e_tests)$'
 
 # The GUI suite once more in a Debug build, where the framework's assertions are live, on a real
 # X server (Xvfb): a test fails on any assertion of the framework.
@@ -143,8 +144,9 @@ suite=""
 
 # The processor is shared by the host's audio thread and its message thread: with clang, the
 # processor and GUI suites and a stress test of both threads at once (STOMPIX_STRESS_SECONDS,
-# default 5) run under ThreadSanitizer, in a build folder of their own. The first race it reports
-# ends the suite with a failure.
+# default 5; the processor and editor, and the built VST3 module in our bare host) run under
+# ThreadSanitizer, in a build folder of their own. The first race it reports ends the suite with
+# a failure.
 stage="thread sanitizer build"
 tsan_dir="${TSAN_BUILD_DIR:-build-tsan}"
 cmake -S . -B "$tsan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -23,9 +23,9 @@ constexpr AAX_CTypeID stateChunk = 0x6A756365; // 'juce'
 class AaxHost final : public testsupport::ProcessHeapHost
 {
 public:
-    explicit AaxHost(aaxhost::EffectInstance& effectInstance)
+    AaxHost(aaxhost::EffectInstance& effectInstance, int longestBlock)
         : instance(effectInstance), state(StateChunk()),
-          inputs(2, std::vector<float>(testsupport::processHeapBlockSize, 0.0f)), outputs(inputs)
+          inputs(2, std::vector<float>((size_t)longestBlock, 0.0f)), outputs(inputs)
     {
     }
 
@@ -114,7 +114,7 @@ TEST_P(ModuleProcessHeap, TheProcessProcedureMakesNoHeapCall)
         ASSERT_GT(count.calls(), 0);
     }
 
-    AaxHost realTimeHost(instance);
+    AaxHost realTimeHost(instance, testsupport::longestBlock(heapCase));
     const auto heapCalls = testsupport::heapCallsInProcess(heapCase, realTimeHost);
     EXPECT_TRUE(heapCalls.empty()) << heapCalls;
     EXPECT_TRUE(realTimeHost.everyCallSucceeded());

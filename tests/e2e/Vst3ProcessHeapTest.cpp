@@ -20,8 +20,9 @@ using testsupport::ProcessHeapCase;
 class Vst3Host final : public testsupport::ProcessHeapHost
 {
 public:
-    Vst3Host(vst3host::PluginInstance& instance, Steinberg::Vst::ParamID bypass)
-        : plugin(instance), bypassId(bypass), state(testsupport::processHeapState())
+    Vst3Host(vst3host::PluginInstance& instance, Steinberg::Vst::ParamID bypass, int longestBlock)
+        : plugin(instance), bypassId(bypass), state(testsupport::processHeapState()),
+          inputs(2, std::vector<float>((size_t)longestBlock, 0.0f)), outputs(inputs)
     {
         in.reserve(64, 4);
         out.reserve(64, 4);
@@ -45,10 +46,15 @@ public:
             moveTransport(*block.tempo);
     }
 
+    // On the host's own buffers, which take a block longer than the one processing was set up
+    // for too.
     bool processBlock(const HostBlock& block) override
     {
+        float* const inputChannels[] = {inputs[0].data(), inputs[1].data()};
+        float* const outputChannels[] = {outputs[0].data(), outputs[1].data()};
         const bool processed =
-            plugin.process(in, out, block.numSamples, block.tempo ? &context : nullptr);
+            plugin.processBuffers(inputChannels, outputChannels, block.numSamples, in, out,
+                                  block.tempo ? &context : nullptr);
         context.projectTimeSamples += block.numSamples;
         return processed;
     }
@@ -80,6 +86,7 @@ private:
     const std::vector<char> state;
     vst3host::ParameterChanges in, out;
     Steinberg::Vst::ProcessContext context{};
+    std::vector<std::vector<float>> inputs, outputs;
     bool restored = true;
 };
 
@@ -118,7 +125,7 @@ TEST_P(Vst3ProcessHeap, ProcessMakesNoHeapCall)
         ASSERT_GT(count.calls(), 0);
     }
 
-    Vst3Host host(plugin, bypass->id);
+    Vst3Host host(plugin, bypass->id, testsupport::longestBlock(heapCase));
     const auto heapCalls = testsupport::heapCallsInProcess(heapCase, host);
     EXPECT_TRUE(heapCalls.empty()) << heapCalls;
     EXPECT_TRUE(host.restoredEveryState());

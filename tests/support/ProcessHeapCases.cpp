@@ -5,6 +5,7 @@
 
 #include <StompixZR7714AudioProcessor.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace testsupport
@@ -180,6 +181,17 @@ Blocks stateRestore()
     append(blocks, blocksToSettle, restore);
     return blocks;
 }
+// Blocks longer than the host prepared the plug-in for, which the formats forbid and some hosts
+// send: with a model switch and a footswitch fade in them, the longest beyond the processor's own
+// scratch buffers.
+Blocks longerThanPrepared()
+{
+    Blocks blocks;
+    append(blocks, 2, HostBlock{4 * processHeapBlockSize + 37, {{kPhaserType, 0.5f}}, {}, 120.0});
+    append(blocks, 1, HostBlock{65536, {{kOnBypass, 0.0f}}, {}, 120.0});
+    append(blocks, 2, HostBlock{3 * processHeapBlockSize, {{kOnBypass, 1.0f}}, {}, 120.0});
+    return blocks;
+}
 } // namespace
 
 const std::vector<ProcessHeapCase>& processHeapCases()
@@ -195,8 +207,19 @@ const std::vector<ProcessHeapCase>& processHeapCases()
         {"MonoInStereoOut", 1, 2, mixed()},
         {"StereoMixed", 2, 2, mixed()},
         {"HostBypass", 2, 2, hostBypass()},
-        {"StateRestore", 2, 2, stateRestore()}};
+        {"StateRestore", 2, 2, stateRestore()},
+        {"LongerThanPrepared", 2, 2, longerThanPrepared()}};
     return cases;
+}
+
+int longestBlock(const ProcessHeapCase& heapCase)
+{
+    int longest = processHeapBlockSize;
+
+    for (const HostBlock& block : heapCase.blocks)
+        longest = std::max(longest, block.numSamples);
+
+    return longest;
 }
 
 std::vector<char> processHeapState()

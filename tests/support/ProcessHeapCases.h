@@ -39,8 +39,12 @@ inline void PrintTo(const ProcessHeapCase& heapCase, std::ostream* out)
 
 // Defaults, model switches, footswitch fades, tempo sync, every parameter and the host's bypass
 // changing in every block, every block size from 1 to processHeapBlockSize, mono in with mono or
-// stereo out, the host's bypass, and a state restored between blocks.
+// stereo out, the host's bypass, a state restored between blocks, and blocks longer than the
+// host prepared the plug-in for.
 const std::vector<ProcessHeapCase>& processHeapCases();
+
+// The most samples a block of the case holds: what a host's buffers must take.
+int longestBlock(const ProcessHeapCase& heapCase);
 
 // The state the restore case restores: another program in use, on another model, synced.
 std::vector<char> processHeapState();

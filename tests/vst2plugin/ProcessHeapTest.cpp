@@ -18,9 +18,9 @@ using testsupport::ProcessHeapCase;
 class Vst2Host final : public testsupport::ProcessHeapHost
 {
 public:
-    Vst2Host(PluginInstance& instance, RecordingHost& recordingHost)
+    Vst2Host(PluginInstance& instance, RecordingHost& recordingHost, int longestBlock)
         : plugin(instance), host(recordingHost), state(testsupport::processHeapState()),
-          inputs(2, std::vector<float>(testsupport::processHeapBlockSize, 0.0f)), outputs(inputs)
+          inputs(2, std::vector<float>((size_t)longestBlock, 0.0f)), outputs(inputs)
     {
         host.clearCalls();
         host.reserveCalls(64);
@@ -88,7 +88,7 @@ TEST_P(Vst2ProcessHeap, ProcessReplacingMakesNoHeapCall)
         ASSERT_GT(count.calls(), 0);
     }
 
-    Vst2Host vst2Host(*plugin, host);
+    Vst2Host vst2Host(*plugin, host, testsupport::longestBlock(heapCase));
     const auto heapCalls = testsupport::heapCallsInProcess(heapCase, vst2Host);
     EXPECT_TRUE(heapCalls.empty()) << heapCalls;
 }

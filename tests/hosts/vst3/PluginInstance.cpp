@@ -103,12 +103,24 @@ bool PluginInstance::create(const PluginModule& module)
 
 PluginInstance::~PluginInstance()
 {
+    stopProcessing();
+    endController();
+    endComponent();
+}
+
+void PluginInstance::stopProcessing()
+{
     if (processing)
         audioProcessor->setProcessing(false);
 
     if (active)
         component->setActive(false);
 
+    processing = active = false;
+}
+
+void PluginInstance::disconnect()
+{
     if (componentPoint != nullptr && controllerPoint != nullptr)
     {
         componentPoint->disconnect(controllerPoint);
@@ -117,7 +129,23 @@ PluginInstance::~PluginInstance()
 
     releaseAndClear(componentPoint);
     releaseAndClear(controllerPoint);
+}
+
+void PluginInstance::endComponent()
+{
+    stopProcessing();
+    disconnect();
     releaseAndClear(audioProcessor);
+
+    if (component != nullptr)
+        component->terminate();
+
+    releaseAndClear(component);
+}
+
+void PluginInstance::endController()
+{
+    disconnect();
 
     if (controller != nullptr)
     {
@@ -125,11 +153,7 @@ PluginInstance::~PluginInstance()
         controller->terminate();
     }
 
-    if (component != nullptr)
-        component->terminate();
-
     releaseAndClear(controller);
-    releaseAndClear(component);
 }
 
 std::optional<Steinberg::Vst::ParameterInfo> PluginInstance::findParameter(Steinberg::int32 flag)
@@ -149,14 +173,37 @@ std::optional<Steinberg::Vst::ParameterInfo> PluginInstance::findParameter(Stein
 bool PluginInstance::setState(const std::vector<char>& state)
 {
     MemoryStream forComponent(state), forController(state);
+    const auto callsBefore = handler.getCallsFromStateCalls().size();
 
-    if (component->setState(&forComponent) != Steinberg::kResultOk)
-        return false;
+    {
+        const RecordingComponentHandler::StateCall call(handler, "setState");
 
-    // Hosts pass on what the component took whatever the controller answers: a controller that
-    // keeps nothing of its own may say it did not implement this.
-    controller->setComponentState(&forController);
-    return true;
+        if (component->setState(&forComponent) != Steinberg::kResultOk)
+            return false;
+    }
+
+    {
+        // Hosts pass on what the component took whatever the controller answers: a controller
+        // that keeps nothing of its own may say it did not implement this.
+        const RecordingComponentHandler::StateCall call(handler, "setComponentState");
+        controller->setComponentState(&forController);
+    }
+
+    return handler.getCallsFromStateCalls().size() == callsBefore;
+}
+
+bool PluginInstance::setControllerState(const std::vector<char>& state)
+{
+    MemoryStream stream(state);
+    const auto callsBefore = handler.getCallsFromStateCalls().size();
+
+    {
+        // A controller that keeps no state of its own may say it did not implement this.
+        const RecordingComponentHandler::StateCall call(handler, "setState");
+        controller->setState(&stream);
+    }
+
+    return handler.getCallsFromStateCalls().size() == callsBefore;
 }
 
 std::vector<char> PluginInstance::getState()
@@ -233,13 +280,36 @@ bool PluginInstance::process(Steinberg::Vst::IParameterChanges& in,
     float* inputChannels[maxChannels] = {input.data(), input.data() + samplesPerBlock};
     float* outputChannels[maxChannels] = {output.data(), output.data() + samplesPerBlock};
 
-    Steinberg::Vst::AudioBusBuffers inputBus, outputBus;
-    inputBus.numChannels = numInputs;
-    inputBus.channelBuffers32 = inputChannels;
-    outputBus.numChannels = numOutputs;
-    outputBus.channelBuffers32 = outputChannels;
+    Steinberg::Vst::ProcessData data;
+    data.processContext = context;
+    return runProcess(data, in, out, numSamples, inputChannels, outputChannels);
+}
+
+bool PluginInstance::processBuffers(float* const* inputs, float* const* outputs,
+                                    Steinberg::int32 numSamples,
+                                    Steinberg::Vst::IParameterChanges& in,
+                                    Steinberg::Vst::IParameterChanges& out,
+                                    Steinberg::Vst::ProcessContext* context)
+{
+    if (!processing || numSamples < 0)
+        return false;
 
     Steinberg::Vst::ProcessData data;
+    data.processContext = context;
+    return runProcess(data, in, out, numSamples, inputs, outputs);
+}
+
+bool PluginInstance::runProcess(Steinberg::Vst::ProcessData& data,
+                                Steinberg::Vst::IParameterChanges& in,
+                                Steinberg::Vst::IParameterChanges& out, Steinberg::int32 numSamples,
+                                float* const* inputs, float* const* outputs)
+{
+    Steinberg::Vst::AudioBusBuffers inputBus, outputBus;
+    inputBus.numChannels = numInputs;
+    inputBus.channelBuffers32 = const_cast<float**>(inputs);
+    outputBus.numChannels = numOutputs;
+    outputBus.channelBuffers32 = const_cast<float**>(outputs);
+
     data.processMode = Steinberg::Vst::kRealtime;
     data.symbolicSampleSize = Steinberg::Vst::kSample32;
     data.numSamples = numSamples;
@@ -249,7 +319,6 @@ bool PluginInstance::process(Steinberg::Vst::IParameterChanges& in,
     data.outputs = &outputBus;
     data.inputParameterChanges = &in;
     data.outputParameterChanges = &out;
-    data.processContext = context;
 
     return audioProcessor->process(data) == Steinberg::kResultOk;
 }

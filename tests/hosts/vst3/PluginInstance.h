@@ -41,9 +41,14 @@ public:
     std::optional<Steinberg::Vst::ParameterInfo> findParameter(Steinberg::int32 flag);
 
     // A saved state into the component, then the same bytes into the controller, as a host
-    // restores a session. False when the component refuses it.
+    // restores a session. False when the component refuses it, or when the plug-in calls back
+    // into the host from inside either call on the host's thread (see the handler).
     bool setState(const std::vector<char>& state);
     std::vector<char> getState();
+
+    // A controller state of the host's into the controller's setState: false when the plug-in
+    // calls back into the host from inside it.
+    bool setControllerState(const std::vector<char>& state);
 
     // The channels of the input bus and the output bus (1 or 2 each), asked for before
     // startProcessing; stereo in and out otherwise. False when the plug-in refuses them.
@@ -63,9 +68,28 @@ public:
     // process() with no samples and no buses, as a host flushes parameter changes without audio.
     bool flush(ParameterChanges& in, ParameterChanges& out);
 
+    // One block of the host's own audio: a channel pointer for each of the buses' channels, of
+    // `numSamples` samples, however long (a host may send more than the block size it set up),
+    // with the transport when one is given. Makes no heap call of its own.
+    bool processBuffers(float* const* inputs, float* const* outputs, Steinberg::int32 numSamples,
+                        Steinberg::Vst::IParameterChanges& in,
+                        Steinberg::Vst::IParameterChanges& out,
+                        Steinberg::Vst::ProcessContext* context = nullptr);
+
+    // The component (processing stopped, disconnected, terminated, released) or the controller
+    // (disconnected, without its handler, terminated, released) ended ahead of the other, in the
+    // order a host chooses; the destructor ends what is left.
+    void endComponent();
+    void endController();
+
 private:
     bool create(const PluginModule& module);
     bool activateBuses(Steinberg::Vst::BusDirection direction);
+    void stopProcessing();
+    void disconnect();
+    bool runProcess(Steinberg::Vst::ProcessData& data, Steinberg::Vst::IParameterChanges& in,
+                    Steinberg::Vst::IParameterChanges& out, Steinberg::int32 numSamples,
+                    float* const* inputs, float* const* outputs);
 
     HostApplication host;
     RecordingComponentHandler handler;

@@ -14,12 +14,14 @@ RecordingComponentHandler::queryInterface(const Steinberg::TUID interfaceId, voi
 
 Steinberg::tresult PLUGIN_API RecordingComponentHandler::beginEdit(Steinberg::Vst::ParamID)
 {
+    noteCall("beginEdit");
     return Steinberg::kResultOk;
 }
 
 Steinberg::tresult PLUGIN_API
 RecordingComponentHandler::performEdit(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value)
 {
+    noteCall("performEdit");
     const std::lock_guard<std::mutex> guard(lock);
     edits.emplace_back(id, value);
     return Steinberg::kResultOk;
@@ -27,11 +29,13 @@ RecordingComponentHandler::performEdit(Steinberg::Vst::ParamID id, Steinberg::Vs
 
 Steinberg::tresult PLUGIN_API RecordingComponentHandler::endEdit(Steinberg::Vst::ParamID)
 {
+    noteCall("endEdit");
     return Steinberg::kResultOk;
 }
 
 Steinberg::tresult PLUGIN_API RecordingComponentHandler::restartComponent(Steinberg::int32 flags)
 {
+    noteCall("restartComponent");
     const std::lock_guard<std::mutex> guard(lock);
     restarts.push_back(flags);
     return Steinberg::kResultOk;
@@ -47,6 +51,36 @@ std::vector<Steinberg::int32> RecordingComponentHandler::getRestarts() const
 {
     const std::lock_guard<std::mutex> guard(lock);
     return restarts;
+}
+
+RecordingComponentHandler::StateCall::StateCall(RecordingComponentHandler& handler,
+                                                const char* name)
+    : owner(handler)
+{
+    const std::lock_guard<std::mutex> guard(owner.lock);
+    owner.stateCall = name;
+    owner.stateCallThread = std::this_thread::get_id();
+}
+
+RecordingComponentHandler::StateCall::~StateCall()
+{
+    const std::lock_guard<std::mutex> guard(owner.lock);
+    owner.stateCall = nullptr;
+    owner.stateCallThread = {};
+}
+
+std::vector<std::string> RecordingComponentHandler::getCallsFromStateCalls() const
+{
+    const std::lock_guard<std::mutex> guard(lock);
+    return callsFromStateCalls;
+}
+
+void RecordingComponentHandler::noteCall(const char* name)
+{
+    const std::lock_guard<std::mutex> guard(lock);
+
+    if (stateCall != nullptr && stateCallThread == std::this_thread::get_id())
+        callsFromStateCalls.push_back(std::string(name) + " inside " + stateCall);
 }
 
 } // namespace vst3host
