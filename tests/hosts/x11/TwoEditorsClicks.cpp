@@ -35,8 +35,7 @@ struct Area
 };
 
 // Where things are in the editor and its dialogs, in the editor's own coordinates.
-// The save-as browser's list rows (the presets in name order) and its SAVE button.
-constexpr Area firstRow{24, 104, 200, 14};
+// The save-as browser's second list row (the presets in name order: beta) and its SAVE button.
 constexpr Area secondRow{24, 124, 200, 14};
 constexpr Area saveButton{179, 336, 132, 51};
 // The "file:" field, whose focus border and caret come and go with the window's focus.
