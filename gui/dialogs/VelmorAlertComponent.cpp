@@ -4,6 +4,7 @@
 #include "EmbeddedImage.h"
 #include "VelmorDialogSupport.h"
 #include "VelmorMessageLabel.h"
+#include "WindowModality.h"
 
 #include <StompixDialogBoxBinImg.h>
 
@@ -64,14 +65,14 @@ void VelmorAlertComponent::show(int numberOfButtons, int iconKind)
         return;
 
     auto* parent = getParentComponent();
-    if (changeParentModal && parent != nullptr && parent->isCurrentlyModal())
+    if (changeParentModal && parent != nullptr && velmor::holdsWindowModalState(*parent, true))
     {
-        parent->exitModalState(1);
+        velmor::exitWindowModalState(*parent);
         holdsParentModalState = true;
     }
 
     // A show while shown only lays the box out again.
-    velmor::enterModalState(*this);
+    velmor::enterWindowModalState(*this);
 
     if (iconKind != iconType)
     {
@@ -99,14 +100,13 @@ void VelmorAlertComponent::show(int numberOfButtons, int iconKind)
 
 void VelmorAlertComponent::hide()
 {
-    if (isCurrentlyModal(false))
-        exitModalState(1);
+    velmor::exitWindowModalState(*this);
 
-    // Only a state this box took goes back, and only to a parent still on show: the framework
+    // Only a state this box took goes back, and only to a parent still on show: entering it
     // would otherwise make a parent that was never modal, or was hidden meanwhile, visible.
     auto* parent = getParentComponent();
     if (holdsParentModalState && parent != nullptr && parent->isVisible())
-        velmor::enterModalState(*parent);
+        velmor::enterWindowModalState(*parent);
     holdsParentModalState = false;
 
     setVisible(false);

@@ -1,44 +1,34 @@
 #include "VelmorDialogSupport.h"
 
 #include "VelmorAlertComponent.h"
+#include "WindowModality.h"
 
 namespace velmor
 {
 
-void enterModalState(juce::Component& component)
-{
-    if (component.isCurrentlyModal(false))
-        return;
-
-    // Focus grabbed off screen goes nowhere, and the framework asserts on it.
-    component.enterModalState(false, nullptr, false);
-    if (component.isShowing())
-        component.grabKeyboardFocus();
-}
-
 void DialogModalState::enter(juce::Component& dialog, bool takeFromParent)
 {
     if (auto* parent = dialog.getParentComponent();
-        takeFromParent && parent != nullptr && parent->isCurrentlyModal(false))
+        takeFromParent && parent != nullptr && holdsWindowModalState(*parent))
     {
-        parent->exitModalState(1);
+        exitWindowModalState(*parent);
         holdsParentModalState = true;
     }
 
-    enterModalState(dialog);
+    enterWindowModalState(dialog);
 }
 
 void DialogModalState::leave(juce::Component& dialog)
 {
-    if (!dialog.isVisible() && !dialog.isCurrentlyModal(false))
+    if (!dialog.isVisible() && !holdsWindowModalState(dialog))
         return;
 
-    dialog.exitModalState(1);
+    exitWindowModalState(dialog);
 
     // Entering the modal state makes a component visible: never for a parent hidden meanwhile.
     if (auto* parent = dialog.getParentComponent();
         holdsParentModalState && parent != nullptr && parent->isVisible())
-        enterModalState(*parent);
+        enterWindowModalState(*parent);
     holdsParentModalState = false;
 
     dialog.setVisible(false);
@@ -49,7 +39,7 @@ bool passKeyToField(juce::Component& dialog, juce::TextEditor* field, const juce
     // Keys that a focused child left unused come up here too, and so do those that a message box
     // over the dialog leaves: neither belongs to the field.
     if (field == nullptr || !field->isShowing() || !field->isEnabled() ||
-        dialog.hasKeyboardFocus(true) || dialog.isCurrentlyBlockedByAnotherModalComponent())
+        dialog.hasKeyboardFocus(true) || isBlockedByWindowModalDialog(dialog))
         return false;
 
     // Refused until the framework has seen the window's focus come in; the key goes in anyway.

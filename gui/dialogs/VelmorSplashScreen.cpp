@@ -1,7 +1,7 @@
 #include "VelmorSplashScreen.h"
 
 #include "EmbeddedImage.h"
-#include "VelmorDialogSupport.h"
+#include "WindowModality.h"
 
 #include <StompixZR7714BinImg.h>
 
@@ -18,6 +18,8 @@ VelmorSplashScreen::VelmorSplashScreen(const juce::String& name) : juce::Compone
     versionLabel_->setColour(juce::Label::textColourId, juce::Colour(211, 211, 211));
 
     setVisible(false);
+    // While up it holds the keyboard focus itself, so that keys go nowhere else in the editor.
+    setWantsKeyboardFocus(true);
 }
 
 VelmorSplashScreen::~VelmorSplashScreen() = default;
@@ -30,14 +32,13 @@ void VelmorSplashScreen::setVersion(const juce::String& text)
 void VelmorSplashScreen::show()
 {
     // A show while shown changes nothing.
-    velmor::enterModalState(*this);
+    velmor::enterWindowModalState(*this);
     setVisible(true);
 }
 
 void VelmorSplashScreen::hide()
 {
-    if (isCurrentlyModal(false))
-        exitModalState(1);
+    velmor::exitWindowModalState(*this);
     setVisible(false);
 }
 

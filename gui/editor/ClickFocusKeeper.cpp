@@ -1,5 +1,18 @@
 #include "ClickFocusKeeper.h"
 
+#include "WindowModality.h"
+
+namespace
+{
+// Behind a dialog of the editor, or behind a menu (the framework's menus hold the framework's
+// modal state).
+bool isBlocked(const juce::Component& component)
+{
+    return component.isCurrentlyBlockedByAnotherModalComponent() ||
+           velmor::isBlockedByWindowModalDialog(component);
+}
+} // namespace
+
 ClickFocusKeeper::ClickFocusKeeper(juce::Component& editorToWatch) : editor(editorToWatch) {}
 
 ClickFocusKeeper::~ClickFocusKeeper()
@@ -68,8 +81,7 @@ void ClickFocusKeeper::mouseDown(const juce::MouseEvent& event)
 juce::Component* ClickFocusKeeper::componentAClickFocuses(juce::Component* clicked) const
 {
     if (clicked == nullptr || !editor.isParentOf(clicked) ||
-        !clicked->getMouseClickGrabsKeyboardFocus() ||
-        clicked->isCurrentlyBlockedByAnotherModalComponent())
+        !clicked->getMouseClickGrabsKeyboardFocus() || isBlocked(*clicked))
         return nullptr;
     for (auto* candidate = clicked; candidate != &editor;
          candidate = candidate->getParentComponent())
@@ -98,13 +110,13 @@ void ClickFocusKeeper::globalFocusChanged(juce::Component* focusedComponent)
     auto* const wanted = focusedByClick.getComponent();
     stopWatching();
     if (wanted != nullptr && wanted != restored && wanted->isShowing() &&
-        wanted->getWantsKeyboardFocus() && !wanted->isCurrentlyBlockedByAnotherModalComponent())
+        wanted->getWantsKeyboardFocus() && !isBlocked(*wanted))
         wanted->grabKeyboardFocus();
-    else if (restored->isCurrentlyBlockedByAnotherModalComponent())
+    else if (velmor::isBlockedByWindowModalDialog(*restored))
         // Behind a dialog that came up meanwhile (after a menu, whose window had the focus):
         // keys would go to the dialog itself, not to its field. The dialog takes the focus as
         // it does when it comes up.
-        if (auto* const dialog = juce::Component::getCurrentlyModalComponent();
+        if (auto* const dialog = velmor::findWindowModalDialog(editor);
             dialog != nullptr && editor.isParentOf(dialog))
             dialog->grabKeyboardFocus();
 }

@@ -224,6 +224,7 @@ StompixZR7714AudioProcessorEditor::StompixZR7714AudioProcessorEditor(
     addDialog(*alert_, dialogBounds);
     addChildComponent(fileMenuKeyHold);
     alert_->needChangeParentModal(false);
+    modalDialogKeys.listenToWindowOf(*this);
 
     refreshControls();
 
@@ -276,6 +277,15 @@ StompixZR7714AudioProcessorEditor::~StompixZR7714AudioProcessorEditor()
 void StompixZR7714AudioProcessorEditor::focusOfChildComponentChanged(FocusChangeType cause)
 {
     clickFocusKeeper.editorFocusChanged(cause);
+    // The framework hands the window's focus back to the component that had it, which may lie
+    // behind a dialog that came up meanwhile: keys go to the dialog, at once.
+    velmor::keepFocusIn(*this);
+}
+
+void StompixZR7714AudioProcessorEditor::parentHierarchyChanged()
+{
+    // A host's wrapper may put the editor into a window component of its own.
+    modalDialogKeys.listenToWindowOf(*this);
 }
 
 void StompixZR7714AudioProcessorEditor::paint(juce::Graphics& g)

@@ -2,6 +2,7 @@
 
 #include "ClickFocusKeeper.h"
 #include "MenuAnswerKeyHold.h"
+#include "WindowModality.h"
 #include "XEventQueueWake.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -47,6 +48,7 @@ public:
     void sliderValueChanged(juce::Slider* slider) override;
     void labelTextChanged(juce::Label* label) override;
     void focusOfChildComponentChanged(FocusChangeType cause) override;
+    void parentHierarchyChanged() override;
 
     // 1 Save Preset, 2 Save Preset As..., 3 User Manual, 4 the web site; anything else (0: the
     // menu was dismissed) does nothing.
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<Velmor2StateKickButton> aboutShowButton_;
     std::unique_ptr<VelmorSplashScreen> aboutContainer_;
     MenuAnswerKeyHold fileMenuKeyHold;
+    velmor::ModalDialogKeys modalDialogKeys;
 
     juce::TooltipWindow tooltipWindow{nullptr, 700};
     const XEventQueueWake xEventQueueWake{*this};

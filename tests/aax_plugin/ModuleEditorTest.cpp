@@ -2,10 +2,12 @@
 #include "HostWindow.h"
 #include "HostWindowNaming.h"
 #include "LoadedModule.h"
+#include "TwoEditorsClicks.h"
 #include "XvfbEnvironment.h"
 
 #include "AAX_Enums.h"
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -244,5 +246,40 @@ TEST_F(ModuleEditor, ANameTypedIntoTheDialogsMakesThePresetOrTheFolder)
                                         return true;
                                     },
                                     [&] { instance->idle(); }, [&] { instance->releaseGui(); }});
+}
+
+// Two instances, each view in a host window of its own side by side: with a dialog open in one
+// editor, a real click in the other's window acts there and never in the dialog, on a bare X
+// server and under a window manager.
+TEST_F(ModuleEditor, AClickInOneEditorNeverActsInTheOtherEditorsDialog)
+{
+    std::array<aaxhost::EffectInstance*, 2> pair{};
+    expectClicksStayInTheirEditor(
+        "stompix-aax-two-editors",
+        {[&](int index, const HostWindow& hostWindow)
+         {
+             auto*& instance = pair[static_cast<std::size_t>(index)];
+             instance = &newInstance();
+             if (instance->createGui() != AAX_SUCCESS)
+                 return false;
+             openView(instance->gui(), &hostWindow);
+             return true;
+         },
+         [&]
+         {
+             for (auto* instance : pair)
+                 if (instance != nullptr)
+                     instance->idle();
+         },
+         [&](int index) { pair[static_cast<std::size_t>(index)]->releaseGui(); },
+         [&](int index)
+         {
+             double value = 0.0;
+             EXPECT_EQ(
+                 pair[static_cast<std::size_t>(index)]->dataModel().GetParameterNormalizedValue(
+                     "0", &value),
+                 AAX_SUCCESS);
+             return value > 0.5;
+         }});
 }
 } // namespace

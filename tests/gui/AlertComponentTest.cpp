@@ -2,6 +2,7 @@
 
 #include "DialogImages.h"
 #include "VelmorAlertComponent.h"
+#include "WindowModality.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,8 @@ struct AlertOwner : ::testing::Test
     ~AlertOwner() override
     {
         alert.hide();
-        if (owner.isCurrentlyModal(false))
-            owner.exitModalState(0);
+        if (velmor::holdsWindowModalState(owner))
+            velmor::exitWindowModalState(owner);
         guitest::dispatchPendingMessages();
     }
 
@@ -65,7 +66,7 @@ TEST_F(AlertOwner, LaysOutOneOrTwoButtons)
     alert.setTitle("Are you sure you want to overwrite this preset?\n\n\"Init.vzrp\"");
     alert.show(2, 1);
     EXPECT_TRUE(alert.isVisible());
-    EXPECT_TRUE(alert.isCurrentlyModal());
+    EXPECT_TRUE(velmor::holdsWindowModalState(alert, true));
     EXPECT_EQ(alert.okButton->getBounds(), juce::Rectangle<int>(16, 307, 132, 51));
     EXPECT_EQ(alert.cancelButton->getBounds(), juce::Rectangle<int>(179, 307, 132, 51));
     EXPECT_TRUE(alert.cancelButton->isVisible());
@@ -75,21 +76,21 @@ TEST_F(AlertOwner, LaysOutOneOrTwoButtons)
     EXPECT_EQ(alert.okButton->getBounds(), juce::Rectangle<int>(97, 307, 132, 51));
     EXPECT_TRUE(alert.okButton->isVisible());
     EXPECT_FALSE(alert.cancelButton->isVisible());
-    EXPECT_TRUE(alert.isCurrentlyModal());
-    EXPECT_EQ(juce::ModalComponentManager::getInstance()->getNumModalComponents(), 1);
+    EXPECT_TRUE(velmor::holdsWindowModalState(alert, true));
+    EXPECT_EQ(velmor::countWindowModalDialogs(owner), 1);
     EXPECT_TRUE(alert.titleLabel->getText().endsWith("\"Init.vzrp\""));
 }
 
 TEST_F(AlertOwner, IgnoresAButtonCountOtherThanOneOrTwo)
 {
     alert.needChangeParentModal(true);
-    owner.enterModalState(false, nullptr, false);
+    velmor::enterWindowModalState(owner);
     for (int count : {0, 3, -1})
     {
         alert.show(count, 1);
         EXPECT_FALSE(alert.isVisible()) << count;
-        EXPECT_FALSE(alert.isCurrentlyModal(false)) << count;
-        EXPECT_TRUE(owner.isCurrentlyModal()) << count;
+        EXPECT_FALSE(velmor::holdsWindowModalState(alert)) << count;
+        EXPECT_TRUE(velmor::holdsWindowModalState(owner, true)) << count;
     }
 }
 
@@ -100,7 +101,7 @@ TEST_F(AlertOwner, BothButtonsCloseTheBox)
         alert.show(2, 1);
         guitest::click(*dynamic_cast<juce::Button*>(guitest::findChild(alert, name)));
         EXPECT_FALSE(alert.isVisible()) << name;
-        EXPECT_FALSE(alert.isCurrentlyModal(false)) << name;
+        EXPECT_FALSE(velmor::holdsWindowModalState(alert)) << name;
     }
 }
 
@@ -277,15 +278,15 @@ TEST_P(AlertHandOver, GivesBackOnlyWhatItTook)
     const auto& c = GetParam();
     alert.needChangeParentModal(c.changeParentModal);
     if (c.ownerModal)
-        owner.enterModalState(false, nullptr, false);
+        velmor::enterWindowModalState(owner);
 
     alert.show(2, 1);
-    EXPECT_TRUE(alert.isCurrentlyModal());
-    EXPECT_EQ(owner.isCurrentlyModal(false), c.ownerModalWhileShown);
+    EXPECT_TRUE(velmor::holdsWindowModalState(alert, true));
+    EXPECT_EQ(velmor::holdsWindowModalState(owner), c.ownerModalWhileShown);
 
     guitest::click(*alert.okButton);
-    EXPECT_FALSE(alert.isCurrentlyModal(false));
-    EXPECT_EQ(owner.isCurrentlyModal(), c.ownerModalAfter);
+    EXPECT_FALSE(velmor::holdsWindowModalState(alert));
+    EXPECT_EQ(velmor::holdsWindowModalState(owner, true), c.ownerModalAfter);
     EXPECT_TRUE(owner.isVisible());
 }
 
@@ -298,23 +299,23 @@ INSTANTIATE_TEST_SUITE_P(Owners, AlertHandOver,
 TEST_F(AlertOwner, LeavesAnOwnerHiddenMeanwhileHiddenAndNotModal)
 {
     alert.needChangeParentModal(true);
-    owner.enterModalState(false, nullptr, false);
+    velmor::enterWindowModalState(owner);
     alert.show(1, 1);
     owner.setVisible(false);
     alert.hide();
     EXPECT_FALSE(owner.isVisible());
-    EXPECT_FALSE(owner.isCurrentlyModal(false));
+    EXPECT_FALSE(velmor::holdsWindowModalState(owner));
 }
 
 TEST_F(AlertOwner, AShowWhileShownKeepsTheOwnersStateHeld)
 {
     alert.needChangeParentModal(true);
-    owner.enterModalState(false, nullptr, false);
+    velmor::enterWindowModalState(owner);
     alert.show(2, 1);
     alert.show(1, 3);
-    EXPECT_FALSE(owner.isCurrentlyModal(false));
+    EXPECT_FALSE(velmor::holdsWindowModalState(owner));
     alert.hide();
-    EXPECT_TRUE(owner.isCurrentlyModal());
+    EXPECT_TRUE(velmor::holdsWindowModalState(owner, true));
 }
 
 } // namespace

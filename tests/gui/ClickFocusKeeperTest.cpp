@@ -11,6 +11,7 @@
 #include "OnScreen.h"
 #include "TemporaryHome.h"
 #include "VelmorFileBrowser.h"
+#include "WindowModality.h"
 #include "XEventQueueWake.h"
 
 #include <functional>
@@ -18,16 +19,19 @@
 namespace
 {
 // A window watched by a keeper as the editor is (with the wake that has events read into Xlib's
-// queue dispatched). The keeper outlives the components of the windows below: the focused one
-// tells the window that it loses the focus as it goes.
+// queue dispatched), and which keeps the focus and the keys in a dialog that holds its modal
+// state, as the editor does. The keeper outlives the components of the windows below: the
+// focused one tells the window that it loses the focus as it goes.
 class WatchedWindow : public juce::Component
 {
 public:
+    WatchedWindow() { dialogKeys.listenToWindowOf(*this); }
     ~WatchedWindow() override { removeFromDesktop(); }
 
     void focusOfChildComponentChanged(FocusChangeType cause) override
     {
         keeper.editorFocusChanged(cause);
+        velmor::keepFocusIn(*this);
     }
 
     ::Window window() const { return (::Window)getPeer()->getNativeHandle(); }
@@ -43,6 +47,7 @@ protected:
 private:
     const XEventQueueWake wake{*this};
     ClickFocusKeeper keeper{*this};
+    velmor::ModalDialogKeys dialogKeys;
 };
 
 class TwoFieldWindow final : public WatchedWindow
@@ -160,10 +165,11 @@ TEST(ClickFocusKeeper, AClickMadeBeforeTheWindowHasTheFocusBackFocusesTheFieldCl
 
 // A dialog chosen from a menu comes up while the menu's window holds the X focus: the framework
 // focuses nothing in its own window, which gets the X focus back a moment later, and hands the
-// focus late to the control focused before the menu; the keeper then moves it on to the dialog.
-// Keys that arrive before the hand-back, or before that correction, reach the dialog itself (the
-// component that it blocks passes them to it): they go on to its name field, in order, as do
-// the keys after it. The same for the new-folder prompt over the save-as dialog.
+// focus late to the control focused before the menu, which lies behind the dialog: the window
+// moves it on into the dialog at once. Keys that arrive before the hand-back reach the window
+// while nothing has the focus, and the window passes them to the dialog: they go on to its name
+// field, in order, as do the keys after it. The same for the new-folder prompt over the save-as
+// dialog.
 TEST(ClickFocusKeeper, KeysTypedBeforeTheLateHandBackReachTheDialogsNameField)
 {
     ::Display* const display = onscreen::frameworkDisplay();
@@ -230,7 +236,7 @@ TEST(ClickFocusKeeper, KeysTypedBeforeTheLateHandBackReachTheDialogsNameField)
         EXPECT_EQ(field.getText(), "pro") << test.dialog << ": keys before the hand-back";
 
         // The framework hands the focus to the control behind the dialog, and keys read with
-        // that change reach it before the keeper moves it on.
+        // that change follow it on into the dialog.
         ASSERT_TRUE(onscreen::serveUntil(
             [&] { return juce::Component::getCurrentlyFocusedComponent() != nullptr; }, 2000));
         typeInto(peer, "be");

@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 
 #include "StompixZR7714BinImg.h"
+#include "WindowModality.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ void dispatchPendingMessages()
 
 bool isUpAndModal(const juce::Component& component)
 {
-    return component.isVisible() && component.isCurrentlyModal(false);
+    return component.isVisible() && velmor::holdsWindowModalState(component);
 }
 
 juce::File writeSnapshot(juce::Component& component, const juce::String& fileName)

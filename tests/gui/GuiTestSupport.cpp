@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "FrameworkEnvironment.h"
+#include "WindowModality.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ public:
 juce::Component* targetAt(juce::Component& root, juce::Point<int> at)
 {
     auto* target = root.getComponentAt(at);
-    if (target == nullptr || target->isCurrentlyBlockedByAnotherModalComponent())
+    if (target == nullptr || target->isCurrentlyBlockedByAnotherModalComponent() ||
+        velmor::isBlockedByWindowModalDialog(*target))
         return nullptr;
     return target;
 }

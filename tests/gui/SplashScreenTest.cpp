@@ -2,6 +2,7 @@
 
 #include "Velmor2StateKickButton.h"
 #include "VelmorSplashScreen.h"
+#include "WindowModality.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(EditorWithAboutPanel, ShowsTheVersionModallyUntilAClickOutsideTheLabel)
     about.setVersion(juce::String("1.0.1") + " (64bit)");
     about.show();
     EXPECT_TRUE(about.isVisible());
-    EXPECT_TRUE(about.isCurrentlyModal());
+    EXPECT_TRUE(velmor::holdsWindowModalState(about, true));
     EXPECT_EQ(versionLabel().getText(), "1.0.1 (64bit)");
     guitest::saveSnapshotIfAsked(about, "about-panel");
 
@@ -60,30 +61,41 @@ TEST_F(EditorWithAboutPanel, ShowsTheVersionModallyUntilAClickOutsideTheLabel)
 
     EXPECT_TRUE(guitest::pressAt(editor, {60, 410}));
     EXPECT_FALSE(about.isVisible());
-    EXPECT_FALSE(about.isCurrentlyModal(false));
+    EXPECT_FALSE(velmor::holdsWindowModalState(about));
 
     // The editor takes clicks again.
     EXPECT_EQ(editor.getComponentAt(juce::Point<int>(60, 410)), &logo);
-    EXPECT_FALSE(logo.isCurrentlyBlockedByAnotherModalComponent());
+    EXPECT_FALSE(velmor::isBlockedByWindowModalDialog(logo));
 }
 
 TEST_F(EditorWithAboutPanel, BlocksTheEditorWhileShown)
 {
+    int logoClicks = 0;
+    logo.onClick = [&] { ++logoClicks; };
     about.show();
-    about.setVisible(false); // even where the panel does not cover it
-    EXPECT_TRUE(logo.isCurrentlyBlockedByAnotherModalComponent());
-    EXPECT_FALSE(guitest::pressAt(editor, {60, 410}));
+    EXPECT_TRUE(velmor::isBlockedByWindowModalDialog(logo));
+
+    // A press on the logo's place lands on the panel, which goes; the logo sees none of it.
+    EXPECT_EQ(editor.getComponentAt(juce::Point<int>(60, 410)), &about);
+    EXPECT_TRUE(guitest::pressAt(editor, {60, 410}));
+    guitest::dispatchPendingMessages();
+    EXPECT_EQ(logoClicks, 0);
+    EXPECT_FALSE(velmor::isBlockedByWindowModalDialog(logo));
+
+    // A panel hidden some other way blocks nothing: it no longer covers the editor.
+    about.show();
+    about.setVisible(false);
+    EXPECT_FALSE(velmor::isBlockedByWindowModalDialog(logo));
     about.hide();
-    EXPECT_FALSE(logo.isCurrentlyBlockedByAnotherModalComponent());
 }
 
 TEST_F(EditorWithAboutPanel, ASecondShowEntersTheModalStateOnce)
 {
     about.show();
     about.show();
-    EXPECT_EQ(juce::ModalComponentManager::getInstance()->getNumModalComponents(), 1);
+    EXPECT_EQ(velmor::countWindowModalDialogs(editor), 1);
     about.hide();
-    EXPECT_EQ(juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    EXPECT_EQ(velmor::countWindowModalDialogs(editor), 0);
 }
 
 } // namespace

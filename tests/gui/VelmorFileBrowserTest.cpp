@@ -5,6 +5,7 @@
 #include "TemporaryHome.h"
 #include "VelmorNewFolderComponent.h"
 #include "WatchedPipe.h"
+#include "WindowModality.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_F(FileBrowserDialog, AnInvalidModeGivesAnEmptyDialogThatNeverComesUp)
         host.addChildComponent(dialog);
         EXPECT_EQ(dialog.getNumChildComponents(), 0);
         dialog.show();
-        EXPECT_FALSE(dialog.isVisible() || dialog.isCurrentlyModal(false));
+        EXPECT_FALSE(dialog.isVisible() || velmor::holdsWindowModalState(dialog));
         dialog.okButtonClicked();
         dialog.createNewFolder();
         dialog.timerCallback();
@@ -148,10 +149,10 @@ TEST_F(FileBrowserDialog, ShowsModallyWithAnEmptyNameAndPollsOkWhileUp)
     // A second show keeps the one modal state; one hide ends it and the poll.
     dialog.show();
     dialog.hide();
-    EXPECT_FALSE(dialog.isVisible() || dialog.isCurrentlyModal(false));
+    EXPECT_FALSE(dialog.isVisible() || velmor::holdsWindowModalState(dialog));
     EXPECT_FALSE(dialog.isTimerRunning());
     dialog.hide();
-    EXPECT_FALSE(dialog.isCurrentlyModal(false));
+    EXPECT_FALSE(velmor::holdsWindowModalState(dialog));
 }
 
 TEST_F(FileBrowserDialog, OpensInItsRootOnceTheRootExists)
@@ -201,13 +202,13 @@ TEST_F(FileBrowserDialog, HandsTheModalStateBackToAModalParent)
         VelmorFileBrowser dialog("browser_", "Save", root, "*", 5, 1, 5, 3, 8);
         parent.addChildComponent(dialog);
         dialog.needChangeParentModal(changeParent);
-        parent.enterModalState(false);
+        velmor::enterWindowModalState(parent);
 
         dialog.show();
-        EXPECT_NE(parent.isCurrentlyModal(false), changeParent);
+        EXPECT_NE(velmor::holdsWindowModalState(parent), changeParent);
         dialog.hide();
-        EXPECT_TRUE(parent.isCurrentlyModal(false));
-        parent.exitModalState(0);
+        EXPECT_TRUE(velmor::holdsWindowModalState(parent));
+        velmor::exitWindowModalState(parent);
     }
 }
 
@@ -326,7 +327,7 @@ TEST_F(NewFolderPrompt, OpensOverTheBrowserWithAnEmptyFieldAndADisabledOk)
     dispatchPendingMessages();
 
     EXPECT_TRUE(isUpAndModal(*prompt));
-    EXPECT_FALSE(dialog->isCurrentlyModal(false));
+    EXPECT_FALSE(velmor::holdsWindowModalState(*dialog));
     EXPECT_EQ(prompt->getBounds(), juce::Rectangle<int>(0, 0, 325, 454));
     EXPECT_TRUE(editor->isEmpty());
     EXPECT_TRUE(isDimmed(buttonNamed(*prompt, "OK")));
@@ -412,7 +413,7 @@ TEST_F(NewFolderPrompt, RefusesNamesThatExistOrAreEmptyAfterCleaning)
         if (message.isNotEmpty())
         {
             EXPECT_EQ(alertText(), message);
-            EXPECT_TRUE(alert->isCurrentlyModal(false));
+            EXPECT_TRUE(velmor::holdsWindowModalState(*alert));
             buttonNamed(*alert, "OK").triggerClick();
             dispatchPendingMessages();
             EXPECT_TRUE(isUpAndModal(*prompt)) << "the prompt is modal again after the message";

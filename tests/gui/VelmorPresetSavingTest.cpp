@@ -10,6 +10,7 @@
 #include "VelmorOverwriteComponent.h"
 #include "VelmorPresetBrowser.h"
 #include "VelmorPresetMenu.h"
+#include "WindowModality.h"
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,7 @@ TEST_F(PresetSaving, SaveAsAddsTheExtensionOnceAndClosesTheBrowser)
         EXPECT_FLOAT_EQ(depthIn(folder.getChildFile(saved)), 0.75f);
         EXPECT_EQ(slotPath(), saved);
         EXPECT_EQ(menu.getSelectedFilePath(), saved);
-        EXPECT_FALSE(browser.isVisible() || browser.isCurrentlyModal(false));
+        EXPECT_FALSE(browser.isVisible() || velmor::holdsWindowModalState(browser));
         EXPECT_FALSE(browser.isTimerRunning());
     }
     EXPECT_EQ(hostDisplay.updates, 6) << "one for each OK, the question's included";
@@ -362,7 +363,7 @@ TEST_F(PresetSaving, SaveAsOverAnExistingPresetAsksFirst)
     // The browser stays up under the question, which holds the modal state.
     EXPECT_TRUE(isUpAndModal(browserQuestion));
     EXPECT_TRUE(browser.isVisible());
-    EXPECT_FALSE(browser.isCurrentlyModal(false));
+    EXPECT_FALSE(velmor::holdsWindowModalState(browser));
     EXPECT_EQ(titleOf(browserQuestion),
               velmor::overwriteQuestion(folder.getChildFile("Sub/Lead.vzrp"), folder));
     EXPECT_FLOAT_EQ(depthIn(folder.getChildFile("Sub/Lead.vzrp")), 0.25f);
@@ -383,7 +384,7 @@ TEST_F(PresetSaving, SaveAsOverAnExistingPresetAsksFirst)
     EXPECT_EQ(slotPath(), "Sub/Lead.vzrp");
     EXPECT_EQ(hostDisplay.updates, updatesBefore + 1);
     EXPECT_FALSE(browserQuestion.isVisible() || browser.isVisible());
-    EXPECT_FALSE(browser.isCurrentlyModal(false) || browser.isTimerRunning());
+    EXPECT_FALSE(velmor::holdsWindowModalState(browser) || browser.isTimerRunning());
 }
 
 TEST_F(PresetSaving, SaveAsOverALinkToAMissingFileAsksAndThenSaysWhyItCannot)
@@ -555,7 +556,7 @@ TEST_F(PresetSaving, AnInvalidModeBrowserNeverComesUp)
     broken.timerCallback();
     broken.okButtonClicked();
     broken.savePreset();
-    EXPECT_FALSE(broken.isVisible() || broken.isCurrentlyModal(false));
+    EXPECT_FALSE(broken.isVisible() || velmor::holdsWindowModalState(broken));
 }
 
 TEST_F(PresetSaving, SnapshotsOfTheSaveAsBrowserAndTheMessageBox)

@@ -2,10 +2,12 @@
 
 #include "HostWindow.h"
 #include "HostWindowNaming.h"
+#include "TwoEditorsClicks.h"
 #include "XvfbEnvironment.h"
 
 #include <Opcodes.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -165,5 +167,31 @@ TEST_F(EditorTest, ANameTypedIntoTheDialogsMakesThePresetOrTheFolder)
                                     },
                                     [&] { instance->dispatch(EffectOpcode::editorIdle); },
                                     [&] { instance->dispatch(EffectOpcode::editorClose); }});
+}
+
+// Two instances, each editor in a host window of its own side by side: with a dialog open in one
+// editor, a real click in the other's window acts there and never in the dialog, on a bare X
+// server and under a window manager.
+TEST_F(EditorTest, AClickInOneEditorNeverActsInTheOtherEditorsDialog)
+{
+    std::array<std::optional<PluginInstance>, 2> instances;
+    expectClicksStayInTheirEditor(
+        "stompix-vst2-two-editors",
+        {[&](int index, const HostWindow& hostWindow)
+         {
+             auto& instance = instances[static_cast<std::size_t>(index)];
+             instance.emplace(pluginModule(), host);
+             return instance->dispatch(EffectOpcode::editorOpen, 0, 0, hostWindow.handle()) == 1;
+         },
+         [&]
+         {
+             for (auto& instance : instances)
+                 if (instance)
+                     instance->dispatch(EffectOpcode::editorIdle);
+         },
+         [&](int index)
+         { instances[static_cast<std::size_t>(index)]->dispatch(EffectOpcode::editorClose); },
+         [&](int index)
+         { return instances[static_cast<std::size_t>(index)]->getParameter(kOnBypass) > 0.5f; }});
 }
 } // namespace

@@ -30,6 +30,13 @@ HostWindow::HostWindow(int windowWidth, int windowHeight, int left)
     window = XCreateSimpleWindow(connection, RootWindow(connection, screen), left, 0,
                                  static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0,
                                  background);
+    // Where the host asks for it: a window manager places a window that says nothing wherever
+    // it likes, partly off the screen or over another.
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition;
+    hints.x = left;
+    hints.y = 0;
+    XSetWMNormalHints(connection, window, &hints);
     XMapWindow(connection, window);
     XSync(connection, False);
 }

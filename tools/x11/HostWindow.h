@@ -8,7 +8,8 @@
 class HostWindow
 {
 public:
-    // At (left, 0) on the screen: windows that overlap hide each other's pixels.
+    // At (left, 0) on the screen, as it asks a window manager to place it (which may put it in a
+    // frame there): windows that overlap hide each other's pixels.
     explicit HostWindow(int width, int height, int left = 0);
     // A top-level window of the program's own (a framework's), looked at but not destroyed.
     explicit HostWindow(unsigned long existingWindow);

@@ -49,6 +49,55 @@ bool hasAnnouncedItself(Display* display)
     const auto fromItself = supportingWindowOf(display, *fromRoot, check);
     return trap.sync() && fromItself == fromRoot;
 }
+
+Window parent_of(Display* display, Window window)
+{
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0)
+        parent = None;
+    if (children != nullptr)
+        XFree(children);
+    return parent;
+}
+
+// Whether the manager frames a window of ours before the deadline. It announces itself before it
+// takes windows on: a window mapped in between may stay unmapped for good. The probe is mapped
+// again now and then, each time asking the manager anew.
+bool framesWindows(Display* display, std::chrono::steady_clock::time_point deadline)
+{
+    const Window root = DefaultRootWindow(display);
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    bool framed = false;
+    for (int turn = 0; !framed && std::chrono::steady_clock::now() < deadline; ++turn)
+    {
+        if (turn % 20 == 0)
+            XMapWindow(display, probe);
+        XSync(display, False);
+        const Window parent = parent_of(display, probe);
+        framed = parent != None && parent != root;
+        if (!framed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Gone again, frame and all, before the test's windows come.
+    const Window frame = framed ? parent_of(display, probe) : None;
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    if (frame != None)
+    {
+        XErrorTrap trap(display);
+        while (std::chrono::steady_clock::now() < deadline)
+        {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(display, frame, &attributes);
+            if (!trap.sync())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    return framed;
+}
 } // namespace
 
 WindowManager::WindowManager()
@@ -87,7 +136,10 @@ WindowManager::WindowManager()
     {
         if (hasAnnouncedItself(display))
         {
-            problem.clear();
+            if (framesWindows(display, deadline))
+                problem.clear();
+            else
+                problem = "openbox announced itself but never framed a window";
             break;
         }
         int status = 0;

@@ -17,6 +17,8 @@ namespace vst3host
 // the loop, which thereby becomes the plug-in's message thread (as a host's GUI thread does).
 class HostFrame final : public Steinberg::IPlugFrame, public Steinberg::Linux::IRunLoop
 {
+    using Clock = std::chrono::steady_clock;
+
 public:
     Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID interfaceId,
                                                  void** obj) override;
@@ -41,12 +43,13 @@ public:
     void run(std::chrono::milliseconds duration);
     // Runs it until `done` holds, for no longer than `deadline`; whether `done` held.
     bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline);
+    // One turn without waiting, as a host's idle call makes it: what can be read now and the
+    // timers that are due.
+    void runOnce() { runOnce(Clock::now()); }
 
     bool hasHandlers() const { return !eventHandlers.empty() || !timers.empty(); }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     struct Timer
     {
         Steinberg::Linux::ITimerHandler* handler;
