@@ -21,3 +21,8 @@ enum class EditorNamingKind
 // the editor did not show. 0 when it was made, otherwise 1.
 int runEditorNaming(HostedPlugin& plugin, EditorNamingKind kind, const juce::String& name,
                     EditorNaming::Gestures gestures);
+
+// Opens the plug-in's editor the same way and chooses the first preset of its preset menu with
+// real mouse events. Prints each parameter that changed ("depth\t0.500 -> 0.900"). 0 when one
+// did, otherwise 1.
+int runEditorPresetChoice(HostedPlugin& plugin, EditorNaming::Gestures gestures);
