@@ -161,6 +161,12 @@ TEST(EditorWindow, TheVst3EditorsMenusOutlastTheHostsFocusMovesInItsOwnWindow)
             {
                 EXPECT_EQ(run.exitCode, 0) << run.output;
             }
+            else
+            {
+                EXPECT_TRUE(run.output.contains("host focus\theld"))
+                    << "the editor took the focus back\n"
+                    << run.output;
+            }
         }
     }
     ::setenv("DISPLAY", displayBefore.toRawUTF8(), 1);

@@ -8,39 +8,44 @@
 #include "UserPresetFolder.h"
 #include "WindowManager.h"
 
+#include <functional>
 #include <iostream>
 #include <vector>
 
-int runEditorNaming(HostedPlugin& plugin, EditorNamingKind kind, const juce::String& name,
-                    EditorNaming::Gestures gestures)
+namespace
+{
+// How long the user looks at a menu that has gone before the item could be chosen, before going
+// on: the editor's answer to its closing comes meanwhile.
+constexpr int lookingAtAGoneMenuMilliseconds = 300;
+
+// Opens the plug-in's editor in a window of its own on the X display, runs the user's gestures
+// in it and closes it again; what the editor did not show goes to the error stream. With a
+// host's focus move among the gestures, prints whether the window the host gave the focus to has
+// it still after them ("host focus\theld", or "host focus\ttaken" when the editor or a dialog of
+// its own took it back). False when the plug-in has no editor.
+bool runInEditorWindow(HostedPlugin& plugin, EditorNaming::Gestures gestures,
+                       const std::function<void(EditorNaming&)>& runGestures)
 {
     std::unique_ptr<juce::AudioProcessorEditor> editor(plugin.getInstance().createEditorIfNeeded());
     if (editor == nullptr)
     {
         std::cerr << "stompix-host: the plug-in has no editor" << std::endl;
-        return 1;
+        return false;
     }
-
-    const bool folder = kind == EditorNamingKind::folder;
-    const auto made = userPresetFolder().getChildFile(folder ? name : name + ".vzrp");
-    const auto isMade = [&] { return folder ? made.isDirectory() : made.existsAsFile(); };
 
     auto window = std::make_unique<EditorWindow>(*editor);
     std::string notes;
+    const char* hostFocus = nullptr;
     {
         const HostWindow onScreen(reinterpret_cast<unsigned long>(window->getWindowHandle()));
         EditorNaming user(onScreen, WindowManager::runsOnDisplay(), gestures,
                           [] { MessageLoop::runFor(10); });
         if (!user.idleUntil([&] { return onScreen.isPainted(); }, 5000))
             notes += "the editor never painted its window\n";
-
-        user.openSaveAsBrowser();
-        if (folder)
-            user.typeIntoNewFolderPrompt(name.toStdString());
-        else
-            user.typeIntoSaveAsBrowser(name.toStdString());
-        user.idleUntil(isMade);
+        runGestures(user);
         notes += user.notes();
+        if (gestures.hostFocusMove.has_value())
+            hostFocus = user.hostFocusHolds() ? "held" : "taken";
     }
 
     window.reset();
@@ -48,6 +53,35 @@ int runEditorNaming(HostedPlugin& plugin, EditorNamingKind kind, const juce::Str
     MessageLoop::runFor(200);
 
     std::cerr << notes << std::flush;
+    if (hostFocus != nullptr)
+        std::cout << "host focus\t" << hostFocus << std::endl;
+    return true;
+}
+} // namespace
+
+int runEditorNaming(HostedPlugin& plugin, EditorNamingKind kind, const juce::String& name,
+                    EditorNaming::Gestures gestures)
+{
+    const bool folder = kind == EditorNamingKind::folder;
+    const auto made = userPresetFolder().getChildFile(folder ? name : name + ".vzrp");
+    const auto isMade = [&] { return folder ? made.isDirectory() : made.existsAsFile(); };
+
+    const auto nameIt = [&](EditorNaming& user)
+    {
+        if (!user.openSaveAsBrowser())
+        {
+            user.idleUntil([] { return false; }, lookingAtAGoneMenuMilliseconds);
+            return;
+        }
+        if (folder)
+            user.typeIntoNewFolderPrompt(name.toStdString());
+        else
+            user.typeIntoSaveAsBrowser(name.toStdString());
+        user.idleUntil(isMade);
+    };
+    if (!runInEditorWindow(plugin, gestures, nameIt))
+        return 1;
+
     if (!isMade())
     {
         std::cerr << "stompix-host: nothing was made at " << made.getFullPathName() << std::endl;
@@ -59,13 +93,6 @@ int runEditorNaming(HostedPlugin& plugin, EditorNamingKind kind, const juce::Str
 
 int runEditorPresetChoice(HostedPlugin& plugin, EditorNaming::Gestures gestures)
 {
-    std::unique_ptr<juce::AudioProcessorEditor> editor(plugin.getInstance().createEditorIfNeeded());
-    if (editor == nullptr)
-    {
-        std::cerr << "stompix-host: the plug-in has no editor" << std::endl;
-        return 1;
-    }
-
     const auto& parameters = plugin.getInstance().getParameters();
     std::vector<float> before;
     for (const auto* parameter : parameters)
@@ -78,28 +105,17 @@ int runEditorPresetChoice(HostedPlugin& plugin, EditorNaming::Gestures gestures)
         return false;
     };
 
-    auto window = std::make_unique<EditorWindow>(*editor);
-    std::string notes;
+    // A parameter change travels from the editor to the host through the message loop.
+    const auto chooseIt = [&](EditorNaming& user)
     {
-        const HostWindow onScreen(reinterpret_cast<unsigned long>(window->getWindowHandle()));
-        EditorNaming user(onScreen, WindowManager::runsOnDisplay(), gestures,
-                          [] { MessageLoop::runFor(10); });
-        if (!user.idleUntil([&] { return onScreen.isPainted(); }, 5000))
-            notes += "the editor never painted its window\n";
-
-        // A parameter change travels from the editor to the host through the message loop.
         if (user.chooseFirstPreset())
             user.idleUntil(changed);
         else
-            user.idleUntil([] { return false; }, 300);
-        notes += user.notes();
-    }
+            user.idleUntil([] { return false; }, lookingAtAGoneMenuMilliseconds);
+    };
+    if (!runInEditorWindow(plugin, gestures, chooseIt))
+        return 1;
 
-    window.reset();
-    editor.reset();
-    MessageLoop::runFor(200);
-
-    std::cerr << notes << std::flush;
     for (int index = 0; index < parameters.size(); ++index)
         if (parameters[index]->getValue() != before[(size_t)index])
             std::cout << parameters[index]->getName(1024) << "\t"

@@ -64,6 +64,9 @@ public:
     // field, the name, Return. Without the clicks into the fields: New Folder, the name, Return.
     void typeIntoNewFolderPrompt(const std::string& name);
 
+    // Whether the window that the host's focus move gave the X focus has it still.
+    bool hostFocusHolds() const { return hostFocus != nullptr && hostFocus->isWithTarget(); }
+
     // Idle calls about a hundred a second until the condition holds or the time runs out.
     bool idleUntil(const std::function<bool()>& condition, int milliseconds = 3000);
 

@@ -80,6 +80,16 @@ bool HostFocus::move() const
     return trap.sync();
 }
 
+bool HostFocus::isWithTarget() const
+{
+    if (display == nullptr)
+        return false;
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(asDisplay(display), &focus, &revertTo);
+    return focus == (target == Target::topLevel ? topLevel : made);
+}
+
 bool HostFocus::isWithEditor() const
 {
     if (display == nullptr)

@@ -28,6 +28,9 @@ public:
     // Gives the target the X focus; false when it could not take it.
     bool move() const;
 
+    // Whether the target has the X focus.
+    bool isWithTarget() const;
+
     // Whether the X focus is in a window that neither the host nor the other application made:
     // the editor's, or a pop-up window of the editor's (a menu that took the focus).
     bool isWithEditor() const;

@@ -10,8 +10,8 @@
 // menu, then "Save Preset As..." and a name typed into the browser; or the preset menu, then its
 // first preset), and the host moving the X focus while the menu is up. A move inside the host's
 // own window (to the toolkit's focus window or to the window itself) leaves the menu up and the
-// user's choice goes through; the focus going to another application closes the menu, and the
-// choice never comes.
+// user's choice goes through; the focus going to another application closes the menu, the
+// choice never comes, and the other application keeps the focus.
 struct FocusMoveCase
 {
     const char* what;

@@ -72,12 +72,15 @@ void expectMenusOutlastHostFocusMoves(const char* homePrefix, const NamingHost& 
         };
         tried.perform(user);
         if (tried.menuStaysUp)
+        {
             EXPECT_TRUE(user.idleUntil(chosen)) << "nothing chosen\n" << user.notes();
+        }
         else
         {
             user.idleUntil([] { return false; }, 300);
             EXPECT_FALSE(chosen()) << "chosen from a menu that should have closed";
             EXPECT_EQ(host.depth(), depthBefore);
+            EXPECT_TRUE(user.hostFocusHolds()) << "the editor took the focus back";
         }
 
         host.closeEditor();
