@@ -1,35 +1,42 @@
-# stompix_patch_juce_module_source(target module included expected replacement
-#                                  [expected replacement ...])
-# Compiles a framework module in a target (one of the stompix_juce libraries) from a copy of the
-# module's source file, beside which lies a copy of one of the files that it includes relative
-# to itself (`included`, a path below the module's folder) with each expected text replaced.
-# Both copies live in the build folder, below <build>/patched-juce-sources/<module>/; the copied
-# module source finds every other file in the installed module's folder, and the installed files
-# stay as they are. Configuring stops when an expected text does not occur exactly once in the
-# installed file (another framework version), so that a patch never goes stale silently, and
-# runs again whenever the installed files change.
+# stompix_patch_juce_source(target unit file expected replacement [expected replacement ...])
+# Compiles one of the framework's module units in a target from a copy in the build folder, so
+# that one of the files the unit includes relative to itself can be patched: each expected piece
+# of text replaced. A module reaches the compiler only through its unit (juce_gui_basics.cpp
+# includes "menus/juce_PopupMenu.cpp" and the rest of the module), and a file included that way
+# is looked for beside the including file first. So the unit is copied to
+# <build>/patched-juce-units/ at its path below the modules folder, each patched file lies at its
+# own path below that folder, and everything else the unit includes is found in the installed
+# module folder, which the copy's compilation searches next (-iquote). The installed files stay
+# as they are, and every other target compiles against them. Several files of one unit are
+# patched by one call each; one file takes all its changes in one call.
 #
-# The texts are positional because they may hold semicolons.
-function(stompix_patch_juce_module_source target module included)
-    set(module_dir "${JUCE_MODULES_DIR}/${module}")
-    set(module_source "${module_dir}/${module}.cpp")
-    set(patched_dir "${CMAKE_BINARY_DIR}/patched-juce-sources/${module}")
-    set(installed "${module_dir}/${included}")
+# unit and file are paths below the modules folder (juce_gui_basics/juce_gui_basics.cpp,
+# juce_gui_basics/menus/juce_PopupMenu.cpp); the target must list the installed unit among its
+# sources. Configuring stops when the installed file no longer holds an expected text exactly
+# once (another framework version), so that a patch never goes stale silently, and runs again
+# whenever the installed file or unit changes. The arguments are positional because the texts
+# may hold semicolons.
+function(stompix_patch_juce_source target unit file)
+    set(installed_unit "${JUCE_MODULES_DIR}/${unit}")
+    set(installed_file "${JUCE_MODULES_DIR}/${file}")
+    set(patched_root "${CMAKE_BINARY_DIR}/patched-juce-units")
+    set(patched_unit "${patched_root}/${unit}")
+    set(patched_file "${patched_root}/${file}")
 
-    foreach(file IN ITEMS "${module_source}" "${installed}")
-        if(NOT EXISTS "${file}")
-            message(FATAL_ERROR "Patching the framework: ${file} is missing.")
-        endif()
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
-    endforeach()
-
-    math(EXPR pair_count "(${ARGC} - 3) / 2")
-    math(EXPR odd "(${ARGC} - 3) % 2")
-    if(pair_count LESS 1 OR odd)
-        message(FATAL_ERROR "stompix_patch_juce_module_source: give texts in pairs")
+    math(EXPR text_count "${ARGC} - 3")
+    math(EXPR odd "${text_count} % 2")
+    if(text_count LESS 2 OR odd)
+        message(FATAL_ERROR "stompix_patch_juce_source: give the texts in pairs")
     endif()
 
-    file(READ "${installed}" contents)
+    foreach(installed IN ITEMS "${installed_unit}" "${installed_file}")
+        if(NOT EXISTS "${installed}")
+            message(FATAL_ERROR "Patching the framework: ${installed} is missing.")
+        endif()
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${installed}")
+    endforeach()
+
+    file(READ "${installed_file}" contents)
     math(EXPR last "${ARGC} - 1")
     foreach(index RANGE 3 ${last} 2)
         math(EXPR replacement_index "${index} + 1")
@@ -38,12 +45,12 @@ function(stompix_patch_juce_module_source target module included)
 
         string(REPLACE "${expected}" "" without "${contents}")
         string(LENGTH "${contents}" length)
-        string(LENGTH "${without}" length_without)
-        string(LENGTH "${expected}" expected_length)
-        math(EXPR occurrences "(${length} - ${length_without}) / ${expected_length}")
+        string(LENGTH "${without}" lengthWithout)
+        string(LENGTH "${expected}" expectedLength)
+        math(EXPR occurrences "(${length} - ${lengthWithout}) / ${expectedLength}")
         if(NOT occurrences EQUAL 1)
             message(FATAL_ERROR
-                "Patching the framework: ${installed} holds the text the patch expects "
+                "Patching the framework: ${installed_file} holds the text the patch expects "
                 "${occurrences} times instead of once:\n  ${expected}\n"
                 "The installed JUCE is not the version the patch was made for. If it has the "
                 "upstream fix already, drop this patch (see README.md, \"Framework patch\"); "
@@ -53,20 +60,21 @@ function(stompix_patch_juce_module_source target module included)
     endforeach()
 
     # Written only when they change, so that configuring again rebuilds nothing.
-    file(WRITE "${patched_dir}/${included}.new" "${contents}")
-    configure_file("${patched_dir}/${included}.new" "${patched_dir}/${included}" COPYONLY)
-    file(REMOVE "${patched_dir}/${included}.new")
-    configure_file("${module_source}" "${patched_dir}/${module}.cpp" COPYONLY)
+    file(WRITE "${patched_file}.new" "${contents}")
+    configure_file("${patched_file}.new" "${patched_file}" COPYONLY)
+    file(REMOVE "${patched_file}.new")
+    configure_file("${installed_unit}" "${patched_unit}" COPYONLY)
 
     get_target_property(sources ${target} SOURCES)
-    list(FIND sources "${module_source}" position)
-    if(position EQUAL -1)
-        message(FATAL_ERROR "Patching the framework: ${target} does not compile ${module_source}.")
+    list(FIND sources "${installed_unit}" index)
+    if(index GREATER_EQUAL 0)
+        list(REMOVE_AT sources ${index})
+        list(APPEND sources "${patched_unit}")
+        set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+        get_filename_component(installed_unit_dir "${installed_unit}" DIRECTORY)
+        set_source_files_properties("${patched_unit}" TARGET_DIRECTORY ${target}
+            PROPERTIES COMPILE_OPTIONS "-iquote;${installed_unit_dir}")
+    elseif(NOT "${patched_unit}" IN_LIST sources)
+        message(FATAL_ERROR "Patching the framework: ${target} does not compile ${installed_unit}.")
     endif()
-    list(REMOVE_AT sources ${position})
-    list(APPEND sources "${patched_dir}/${module}.cpp")
-    set_property(TARGET ${target} PROPERTY SOURCES "${sources}")
-    # A file included relative to the copy is looked for beside it first, then in the module.
-    set_source_files_properties("${patched_dir}/${module}.cpp" PROPERTIES
-        COMPILE_OPTIONS "-iquote;${module_dir}")
 endfunction()

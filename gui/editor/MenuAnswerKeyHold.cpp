@@ -1,8 +1,37 @@
 #include "MenuAnswerKeyHold.h"
 
+namespace
+{
+// Called by the framework when an item is chosen, before the menu leaves its modal state.
+class HoldOnChoice final : public juce::PopupMenu::CustomCallback
+{
+public:
+    explicit HoldOnChoice(MenuAnswerKeyHold& hold) : keyHold(&hold) {}
+
+    bool menuItemTriggered() override
+    {
+        if (keyHold != nullptr)
+            keyHold->hold();
+        return true;
+    }
+
+private:
+    // The menu may outlive the editor that showed it.
+    const juce::Component::SafePointer<MenuAnswerKeyHold> keyHold;
+};
+} // namespace
+
 MenuAnswerKeyHold::MenuAnswerKeyHold() : juce::Component("menuAnswerKeyHold_")
 {
     setInterceptsMouseClicks(false, false);
+}
+
+void MenuAnswerKeyHold::holdOnChoice(juce::PopupMenu& menu)
+{
+    const juce::ReferenceCountedObjectPtr<juce::PopupMenu::CustomCallback> onChoice(
+        new HoldOnChoice(*this));
+    for (juce::PopupMenu::MenuItemIterator items(menu, true); items.next();)
+        items.getItem().customCallback = onChoice;
 }
 
 void MenuAnswerKeyHold::hold()

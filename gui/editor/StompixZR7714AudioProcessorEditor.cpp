@@ -539,7 +539,7 @@ void StompixZR7714AudioProcessorEditor::showFileMenu()
     auto menu = createFileMenu();
     menu.setLookAndFeel(&lookAndFeel);
     fileMenuOpen = true;
-    fileMenuKeyHold.hold();
+    fileMenuKeyHold.holdOnChoice(menu);
 
     // The host may close the editor while the menu is up: the answer then goes nowhere. Keys
     // typed once an item is chosen go on to the dialog it brings up.

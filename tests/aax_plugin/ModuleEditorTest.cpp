@@ -62,6 +62,14 @@ protected:
         return container;
     }
 
+    // The depth parameter's normalised value, as the host reads it.
+    static float depthOf(aaxhost::EffectInstance& instance)
+    {
+        double value = -1.0;
+        instance.dataModel().GetParameterNormalizedValue("4", &value);
+        return static_cast<float>(value);
+    }
+
     static bool showsEditor(const HostWindow& hostWindow)
     {
         return hostWindow.showsChildOfSize(editorWidth, editorHeight);
@@ -245,7 +253,27 @@ TEST_F(ModuleEditor, ANameTypedIntoTheDialogsMakesThePresetOrTheFolder)
                                         openView(instance->gui(), &hostWindow);
                                         return true;
                                     },
-                                    [&] { instance->idle(); }, [&] { instance->releaseGui(); }});
+                                    [&] { instance->idle(); }, [&] { instance->releaseGui(); },
+                                    [&] { return depthOf(*instance); }});
+}
+
+// A menu opened by a click stays up while the host moves the X focus inside its own window, and
+// the item the user then chooses is acted on; when the user leaves for another application it
+// closes.
+TEST_F(ModuleEditor, MenusOutlastTheHostsFocusMovesInItsOwnWindow)
+{
+    aaxhost::EffectInstance* instance = nullptr;
+    expectMenusOutlastHostFocusMoves("stompix-aax-focus",
+                                     {[&](const HostWindow& hostWindow)
+                                      {
+                                          instance = &newInstance();
+                                          if (instance->createGui() != AAX_SUCCESS)
+                                              return false;
+                                          openView(instance->gui(), &hostWindow);
+                                          return true;
+                                      },
+                                      [&] { instance->idle(); }, [&] { instance->releaseGui(); },
+                                      [&] { return depthOf(*instance); }});
 }
 
 // Two instances, each view in a host window of its own side by side: with a dialog open in one

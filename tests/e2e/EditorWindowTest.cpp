@@ -1,3 +1,4 @@
+#include "FocusMoveCases.h"
 #include "HostRun.h"
 #include "NamingCases.h"
 #include "ScopedTemporaryHome.h"
@@ -28,6 +29,31 @@ juce::StringArray hostArgumentsFor(const NamingCase& tried)
         arguments.add("--editor-no-field-clicks");
     if (tried.gestures.holdMilliseconds > 0)
         arguments.addArray({"--editor-click-hold", juce::String(tried.gestures.holdMilliseconds)});
+    return arguments;
+}
+
+// --editor-host-focus's value for a host's focus move.
+juce::String hostFocusOption(const EditorNaming::HostFocusMove& move)
+{
+    const auto milliseconds = ":" + juce::String(move.afterMilliseconds);
+    switch (move.target)
+    {
+    case HostFocus::Target::focusWindow:
+        return "focus-window" + milliseconds;
+    case HostFocus::Target::topLevel:
+        return "top-level" + milliseconds;
+    case HostFocus::Target::otherApplication:
+        break;
+    }
+    return "other-application" + milliseconds;
+}
+
+// stompix-host's options for a focus-move case.
+juce::StringArray hostArgumentsFor(const FocusMoveCase& tried)
+{
+    auto arguments = tried.presetMenu ? juce::StringArray{"--editor-choose-preset"}
+                                      : juce::StringArray{"--editor-save-as", FocusMoveCase::typed};
+    arguments.addArray({"--editor-host-focus", hostFocusOption(tried.move)});
     return arguments;
 }
 } // namespace
@@ -105,4 +131,43 @@ TEST(EditorWindow, ANameTypedIntoTheVst3EditorsDialogsMakesThePresetOrTheFolder)
             << "nothing made at " << made.getFullPathName() << "\n"
             << run.output;
     }
+}
+
+// The built VST3 in the host's own window under openbox: a menu opened by a click stays up while
+// the host moves the X focus inside its own window, and the item the user then chooses is acted
+// on (the preset saved under the name typed next, or the preset chosen loaded); when the user
+// leaves for another application the menu closes.
+TEST(EditorWindow, TheVst3EditorsMenusOutlastTheHostsFocusMovesInItsOwnWindow)
+{
+    const juce::String displayBefore = juce::SystemStats::getEnvironmentVariable("DISPLAY", {});
+    {
+        const XvfbDisplay server;
+        ASSERT_TRUE(server.isRunning()) << "Xvfb could not be started";
+        const WindowManager windowManager;
+        ASSERT_TRUE(windowManager.isRunning()) << windowManager.failure();
+        for (const FocusMoveCase& tried : focusMoveCases)
+        {
+            SCOPED_TRACE(tried.what);
+            const testsupport::ScopedTemporaryHome home("stompix-vst3-focus");
+            ASSERT_NE(home.folder(), juce::File());
+            ASSERT_TRUE(writePresetToChoose(home.presetFolder()));
+            const auto made = home.presetFolder().getChildFile(FocusMoveCase::made);
+
+            const auto run = runHost(hostArgumentsFor(tried));
+            const bool chosen = tried.presetMenu ? run.output.contains("depth\t0.500 -> 0.900")
+                                                 : made.existsAsFile();
+            EXPECT_EQ(chosen, tried.menuStaysUp) << run.output;
+            if (tried.menuStaysUp)
+            {
+                EXPECT_EQ(run.exitCode, 0) << run.output;
+            }
+            else
+            {
+                EXPECT_TRUE(run.output.contains("host focus\theld"))
+                    << "the editor took the focus back\n"
+                    << run.output;
+            }
+        }
+    }
+    ::setenv("DISPLAY", displayBefore.toRawUTF8(), 1);
 }

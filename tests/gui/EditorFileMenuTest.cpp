@@ -129,10 +129,14 @@ TEST_F(EditorTest, KeysTypedAsSavePresetAsIsChosenReachTheBrowser)
     ASSERT_NE(menu, nullptr);
     ASSERT_FALSE(editor->isParentOf(menu)) << "no menu came up";
 
-    // The click on "Save Preset As..." ends the menu's modal state with its item, and the keys
-    // typed at once come before the answer.
-    menu->exitModalState(2);
+    // Choosing "Save Preset As..." (here with the menu's own keys, which choose an item as a click
+    // does) ends the menu's modal state with its item, and the keys typed at once come before the
+    // answer.
     auto& peer = *editor->getPeer();
+    for (const auto key :
+         {juce::KeyPress::downKey, juce::KeyPress::downKey, juce::KeyPress::returnKey})
+        peer.handleKeyPress(juce::KeyPress(key));
+    ASSERT_NE(juce::Component::getCurrentlyModalComponent(), menu) << "no item was chosen";
     for (const auto character : juce::String("probe b0"))
         peer.handleKeyPress((int)character, character);
     peer.handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));

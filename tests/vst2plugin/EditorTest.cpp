@@ -166,7 +166,26 @@ TEST_F(EditorTest, ANameTypedIntoTheDialogsMakesThePresetOrTheFolder)
                                                                   hostWindow.handle()) == 1;
                                     },
                                     [&] { instance->dispatch(EffectOpcode::editorIdle); },
-                                    [&] { instance->dispatch(EffectOpcode::editorClose); }});
+                                    [&] { instance->dispatch(EffectOpcode::editorClose); },
+                                    [&] { return instance->getParameter(kDepth); }});
+}
+
+// A menu opened by a click stays up while the host moves the X focus inside its own window, and
+// the item the user then chooses is acted on; when the user leaves for another application it
+// closes.
+TEST_F(EditorTest, MenusOutlastTheHostsFocusMovesInItsOwnWindow)
+{
+    std::optional<PluginInstance> instance;
+    expectMenusOutlastHostFocusMoves("stompix-vst2-focus",
+                                     {[&](const HostWindow& hostWindow)
+                                      {
+                                          instance.emplace(pluginModule(), host);
+                                          return instance->dispatch(EffectOpcode::editorOpen, 0, 0,
+                                                                    hostWindow.handle()) == 1;
+                                      },
+                                      [&] { instance->dispatch(EffectOpcode::editorIdle); },
+                                      [&] { instance->dispatch(EffectOpcode::editorClose); },
+                                      [&] { return instance->getParameter(kDepth); }});
 }
 
 // Two instances, each editor in a host window of its own side by side: with a dialog open in one

@@ -13,6 +13,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <iostream>
+#include <optional>
 
 namespace
 {
@@ -20,6 +21,18 @@ int fail(const juce::String& message)
 {
     std::cerr << "stompix-host: " << message << std::endl;
     return 1;
+}
+
+std::optional<EditorNaming::HostFocusMove> hostFocusMove(const HostOptions& options)
+{
+    using Target = HostFocus::Target;
+    const auto& target = options.editorHostFocusTarget;
+    if (target.isEmpty())
+        return std::nullopt;
+    return EditorNaming::HostFocusMove{target == "focus-window" ? Target::focusWindow
+                                       : target == "top-level"  ? Target::topLevel
+                                                                : Target::otherApplication,
+                                       options.editorHostFocusMilliseconds};
 }
 
 int run(const HostOptions& options)
@@ -68,14 +81,18 @@ int run(const HostOptions& options)
         if (const int result = runEditorSnapshot(*plugin, options.editorSnapshot); result != 0)
             return result;
 
+    const EditorNaming::Gestures gestures{options.editorClicksIntoFields,
+                                          options.editorClickHoldMilliseconds,
+                                          hostFocusMove(options)};
     for (const auto& [kind, name] : {std::pair{EditorNamingKind::preset, options.editorSaveAs},
                                      std::pair{EditorNamingKind::folder, options.editorNewFolder}})
         if (name.isNotEmpty())
-            if (const int result = runEditorNaming(
-                    *plugin, kind, name,
-                    {options.editorClicksIntoFields, options.editorClickHoldMilliseconds});
-                result != 0)
+            if (const int result = runEditorNaming(*plugin, kind, name, gestures); result != 0)
                 return result;
+
+    if (options.editorChoosePreset)
+        if (const int result = runEditorPresetChoice(*plugin, gestures); result != 0)
+            return result;
 
     if (options.output != juce::File())
     {
@@ -130,7 +147,7 @@ int main(int argc, char* argv[])
     // Before the framework opens its own connection to the X server.
     const bool opensEditor = options.editorSnapshot != juce::File() ||
                              options.editorSaveAs.isNotEmpty() ||
-                             options.editorNewFolder.isNotEmpty();
+                             options.editorNewFolder.isNotEmpty() || options.editorChoosePreset;
     if (opensEditor && !BareXServer::internWindowManagerAtoms())
     {
         std::cerr << "stompix-host: the editor needs an X display (DISPLAY), for example "

@@ -34,6 +34,25 @@ bool isTypeable(const juce::String& name)
     return true;
 }
 
+bool parseMilliseconds(const juce::String& text, int& milliseconds)
+{
+    milliseconds = text.getIntValue();
+    return text.isNotEmpty() && text.length() <= 4 && text.containsOnly("0123456789") &&
+           milliseconds <= 5000;
+}
+
+// TARGET or TARGET:MS, the target one of the host's windows that --editor-host-focus names.
+bool parseHostFocus(const juce::String& text, HostOptions& options)
+{
+    const auto target = text.upToFirstOccurrenceOf(":", false, false);
+    if (!juce::StringArray{"focus-window", "top-level", "other-application"}.contains(target))
+        return false;
+    options.editorHostFocusTarget = target;
+    options.editorHostFocusMilliseconds = 0;
+    return !text.contains(":") || parseMilliseconds(text.fromFirstOccurrenceOf(":", false, false),
+                                                    options.editorHostFocusMilliseconds);
+}
+
 bool parseChannels(const juce::String& text, HostOptions& options)
 {
     options.numInputs = text.upToFirstOccurrenceOf(":", false, false).getIntValue();
@@ -114,12 +133,24 @@ bool parseHostOptions(const juce::StringArray& arguments, HostOptions& options, 
         {
             if (!needValue())
                 return false;
-            options.editorClickHoldMilliseconds = value.getIntValue();
-            if (value.isEmpty() || value.length() > 4 || !value.containsOnly("0123456789") ||
-                options.editorClickHoldMilliseconds > 5000)
+            if (!parseMilliseconds(value, options.editorClickHoldMilliseconds))
             {
                 error =
                     "--editor-click-hold takes milliseconds from 0 to 5000, not " + value.quoted();
+                return false;
+            }
+        }
+        else if (argument == "--editor-choose-preset")
+            options.editorChoosePreset = true;
+        else if (argument == "--editor-host-focus")
+        {
+            if (!needValue())
+                return false;
+            if (!parseHostFocus(value, options))
+            {
+                error = "--editor-host-focus takes focus-window, top-level or "
+                        "other-application, with :MS from 0 to 5000 or without, not " +
+                        value.quoted();
                 return false;
             }
         }
@@ -228,5 +259,14 @@ juce::String getHostUsage()
            "                             (NAME in printable ASCII, the keys of a US keyboard)\n"
            "  --editor-no-field-clicks   ... typing into each dialog as it comes up, without a\n"
            "                             click into its field first\n"
-           "  --editor-click-hold MS     ... holding each click down for MS milliseconds\n";
+           "  --editor-click-hold MS     ... holding each click down for MS milliseconds\n"
+           "  --editor-choose-preset     open the editor on the X display and choose the first\n"
+           "                             preset of its preset menu with real mouse events;\n"
+           "                             print the parameters that changed\n"
+           "  --editor-host-focus TARGET[:MS]\n"
+           "                             ... the host moving the X focus while the file menu\n"
+           "                             or the preset menu is up, MS after the editor had it\n"
+           "                             for the click: to a 1x1 window of its own inside its\n"
+           "                             window (focus-window), to its window (top-level) or\n"
+           "                             to another program's window (other-application)\n";
 }

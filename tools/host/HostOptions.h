@@ -29,6 +29,14 @@ struct HostOptions
     juce::String editorNewFolder;
     bool editorClicksIntoFields = true;
     int editorClickHoldMilliseconds = 0;
+    // The first preset of the editor's preset menu chosen with real mouse events (needs X).
+    bool editorChoosePreset = false;
+    // The host moving the X focus while the file menu or the preset menu is up, in those runs:
+    // "focus-window" (a 1x1 window of the host's inside its window), "top-level" (its window)
+    // or "other-application" (another program's window); empty for no move. So many
+    // milliseconds after the editor has had the focus for the click that opened the menu.
+    juce::String editorHostFocusTarget;
+    int editorHostFocusMilliseconds = 0;
     double sampleRate = 0.0; // 0: the input file's rate, or 48000 for the test signal
     int blockSize = 512;
     double tempo = 120.0;

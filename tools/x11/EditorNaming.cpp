@@ -1,5 +1,6 @@
 #include "EditorNaming.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -9,6 +10,13 @@ namespace
 constexpr int fileButtonX = 35, fileButtonY = 16;
 // The file menu opens below the file button; its second item.
 constexpr int saveAsItemX = 90, saveAsItemY = 63;
+// The preset menu opens below the preset's name; its first item.
+constexpr int presetMenuX = 163, presetMenuY = 16;
+constexpr int firstPresetX = 110, firstPresetY = 42;
+// When the user clicks a menu's item after the click that opened it; and how long after the
+// host's focus move at the least, so that the menu has looked at the focus a few times.
+constexpr auto menuReadingTime = std::chrono::milliseconds(300);
+constexpr auto afterFocusMove = std::chrono::milliseconds(150);
 // Where the editor's artwork lies under the dialogs, below the browser's buttons.
 constexpr int logoX = 8, logoY = 400, logoWidth = 100, logoHeight = 40;
 constexpr int buttonWidth = 132, buttonHeight = 51;
@@ -23,7 +31,12 @@ const EditorNaming::Area EditorNaming::saveButton{179, 336, buttonWidth, buttonH
 EditorNaming::EditorNaming(const HostWindow& hostWindow, bool underWindowManager,
                            Gestures userGestures, Idle hostIdle)
     : window(hostWindow), windowManager(underWindowManager), gestures(userGestures),
-      idle(std::move(hostIdle))
+      idle(std::move(hostIdle)),
+      hostFocus(
+          gestures.hostFocusMove.has_value()
+              ? std::make_unique<const HostFocus>(reinterpret_cast<unsigned long>(window.handle()),
+                                                  gestures.hostFocusMove->target)
+              : nullptr)
 {
 }
 
@@ -136,24 +149,66 @@ void EditorNaming::typeUntilLit(const std::string& text, const Area& okButton)
         "the OK button lit");
 }
 
-void EditorNaming::openSaveAsBrowser()
+void EditorNaming::moveHostFocus(std::chrono::steady_clock::time_point clicked)
 {
-    const auto before = window.pixels();
+    const auto& move = *gestures.hostFocusMove;
+    wait([&] { return hostFocus->isWithEditor(); }, "the focus in its windows for the click");
+    // The editor reads its window's focus change in the host's idle call.
+    idle();
+    if (move.afterMilliseconds > 0)
+        idleUntil([] { return false; }, move.afterMilliseconds);
+    if (!hostFocus->move())
+        waitsRunOut += "the host could not move the focus\n";
+    const auto now = std::chrono::steady_clock::now();
+    const auto until = std::max(clicked + menuReadingTime, now + afterFocusMove);
+    idleUntil([] { return false; },
+              static_cast<int>(
+                  std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count()));
+}
+
+bool EditorNaming::chooseFromMenu(int openX, int openY, int itemX, int itemY, const char* menu,
+                                  bool watchForDialog)
+{
     const int windowsBefore = window.viewableWindowsOnScreen();
-    clickAt(fileButtonX, fileButtonY);
+    clickAt(openX, openY);
+    const auto clicked = std::chrono::steady_clock::now();
 
     // The menu is a window of its own on the screen, which takes no click in its first quarter
-    // of a second. It takes the focus from the editor's window, which the browser takes back.
+    // of a second.
     const auto menuOpen = [&] { return window.viewableWindowsOnScreen() > windowsBefore; };
     if (!idleUntil(menuOpen))
-        waitsRunOut += "the file menu never opened\n";
-    if (!gestures.clickIntoField)
+        waitsRunOut += std::string("the ") + menu + " never opened\n";
+    if (hostFocus != nullptr)
+        moveHostFocus(clicked);
+    if (!menuOpen())
+    {
+        waitsRunOut += std::string("the ") + menu + " was gone before its item was chosen\n";
+        return false;
+    }
+    // The menu takes the focus from the editor's window, which a dialog that the item brings up
+    // takes back.
+    if (watchForDialog)
         watchWindowFocus();
     for (int tries = 0; tries < 10 && menuOpen(); ++tries)
     {
-        clickAt(saveAsItemX, saveAsItemY);
+        clickAt(itemX, itemY);
         idleUntil([&] { return !menuOpen(); }, 300);
     }
+    return true;
+}
+
+bool EditorNaming::chooseFirstPreset()
+{
+    return chooseFromMenu(presetMenuX, presetMenuY, firstPresetX, firstPresetY, "preset menu",
+                          false);
+}
+
+bool EditorNaming::openSaveAsBrowser()
+{
+    const auto before = window.pixels();
+    if (!chooseFromMenu(fileButtonX, fileButtonY, saveAsItemX, saveAsItemY, "file menu",
+                        !gestures.clickIntoField))
+        return false;
     wait(
         [&] {
             return changed(before, {logoX, logoY, logoWidth, logoHeight});
@@ -168,6 +223,7 @@ void EditorNaming::openSaveAsBrowser()
         // component that had the focus before the menu.
         idleUntil([] { return false; }, glanceMilliseconds);
     }
+    return true;
 }
 
 void EditorNaming::typeIntoSaveAsBrowser(const std::string& name)

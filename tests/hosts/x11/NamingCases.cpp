@@ -2,9 +2,9 @@
 
 namespace
 {
-constexpr EditorNaming::Gestures clicks{true, 0};
-constexpr EditorNaming::Gestures heldClicks{true, 120};
-constexpr EditorNaming::Gestures noClicks{false, 0};
+constexpr EditorNaming::Gestures clicks{true, 0, {}};
+constexpr EditorNaming::Gestures heldClicks{true, 120, {}};
+constexpr EditorNaming::Gestures noClicks{false, 0, {}};
 } // namespace
 
 // The clicks are held only under openbox, where the window's focus change then comes between

@@ -283,7 +283,7 @@ void runCase(const TwoEditorsHost& host, const ClickCase& tried, const Roles& ro
     ASSERT_FALSE(overlap(windows[0], windows[1])) << "the host windows overlap";
 
     // A's dialog, with real clicks into A's window.
-    EditorNaming userInA(windowA, underWindowManager, {true, 0}, host.idle);
+    EditorNaming userInA(windowA, underWindowManager, EditorNaming::Gestures{}, host.idle);
     userInA.openSaveAsBrowser();
     ASSERT_TRUE(userInA.notes().empty()) << userInA.notes();
     if (tried.inA != InA::browser)
