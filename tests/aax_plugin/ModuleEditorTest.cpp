@@ -75,6 +75,22 @@ protected:
         return hostWindow.showsChildOfSize(editorWidth, editorHeight);
     }
 
+    // A host of one editor at a time for the window tables: each opening makes a new instance,
+    // which `instance` then names, and opens its view into the table's window.
+    NamingHost namingHost(aaxhost::EffectInstance*& instance)
+    {
+        return {[this, &instance](const HostWindow& hostWindow)
+                {
+                    instance = &newInstance();
+                    if (instance->createGui() != AAX_SUCCESS)
+                        return false;
+                    openView(instance->gui(), &hostWindow);
+                    return true;
+                },
+                [&instance] { instance->idle(); }, [&instance] { instance->releaseGui(); },
+                [&instance] { return depthOf(*instance); }};
+    }
+
     std::unique_ptr<HostWindow> window;
 };
 
@@ -244,17 +260,7 @@ TEST_F(ModuleEditor, InstancesWithOpenViewsCloseInAnyOrder)
 TEST_F(ModuleEditor, ANameTypedIntoTheDialogsMakesThePresetOrTheFolder)
 {
     aaxhost::EffectInstance* instance = nullptr;
-    expectTypedNamesMakeTheirFiles("stompix-aax-typing",
-                                   {[&](const HostWindow& hostWindow)
-                                    {
-                                        instance = &newInstance();
-                                        if (instance->createGui() != AAX_SUCCESS)
-                                            return false;
-                                        openView(instance->gui(), &hostWindow);
-                                        return true;
-                                    },
-                                    [&] { instance->idle(); }, [&] { instance->releaseGui(); },
-                                    [&] { return depthOf(*instance); }});
+    expectTypedNamesMakeTheirFiles("stompix-aax-typing", namingHost(instance));
 }
 
 // A menu opened by a click stays up while the host moves the X focus inside its own window, and
@@ -263,17 +269,7 @@ TEST_F(ModuleEditor, ANameTypedIntoTheDialogsMakesThePresetOrTheFolder)
 TEST_F(ModuleEditor, MenusOutlastTheHostsFocusMovesInItsOwnWindow)
 {
     aaxhost::EffectInstance* instance = nullptr;
-    expectMenusOutlastHostFocusMoves("stompix-aax-focus",
-                                     {[&](const HostWindow& hostWindow)
-                                      {
-                                          instance = &newInstance();
-                                          if (instance->createGui() != AAX_SUCCESS)
-                                              return false;
-                                          openView(instance->gui(), &hostWindow);
-                                          return true;
-                                      },
-                                      [&] { instance->idle(); }, [&] { instance->releaseGui(); },
-                                      [&] { return depthOf(*instance); }});
+    expectMenusOutlastHostFocusMoves("stompix-aax-focus", namingHost(instance));
 }
 
 // Two instances, each view in a host window of its own side by side: with a dialog open in one

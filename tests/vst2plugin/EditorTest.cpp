@@ -58,6 +58,21 @@ protected:
         return hostWindow.showsChildOfSize(editorWidth, editorHeight);
     }
 
+    // A host of one editor at a time for the window tables: each opening makes a new instance
+    // in `instance` and opens its editor into the table's window.
+    NamingHost namingHost(std::optional<PluginInstance>& instance)
+    {
+        return {[this, &instance](const HostWindow& hostWindow)
+                {
+                    instance.emplace(pluginModule(), host);
+                    return instance->dispatch(EffectOpcode::editorOpen, 0, 0,
+                                              hostWindow.handle()) == 1;
+                },
+                [&instance] { instance->dispatch(EffectOpcode::editorIdle); },
+                [&instance] { instance->dispatch(EffectOpcode::editorClose); },
+                [&instance] { return instance->getParameter(kDepth); }};
+    }
+
     std::unique_ptr<HostWindow> window;
 };
 
@@ -158,16 +173,7 @@ TEST_F(EditorTest, InstancesWithOpenEditorsCloseInAnyOrder)
 TEST_F(EditorTest, ANameTypedIntoTheDialogsMakesThePresetOrTheFolder)
 {
     std::optional<PluginInstance> instance;
-    expectTypedNamesMakeTheirFiles("stompix-vst2-typing",
-                                   {[&](const HostWindow& hostWindow)
-                                    {
-                                        instance.emplace(pluginModule(), host);
-                                        return instance->dispatch(EffectOpcode::editorOpen, 0, 0,
-                                                                  hostWindow.handle()) == 1;
-                                    },
-                                    [&] { instance->dispatch(EffectOpcode::editorIdle); },
-                                    [&] { instance->dispatch(EffectOpcode::editorClose); },
-                                    [&] { return instance->getParameter(kDepth); }});
+    expectTypedNamesMakeTheirFiles("stompix-vst2-typing", namingHost(instance));
 }
 
 // A menu opened by a click stays up while the host moves the X focus inside its own window, and
@@ -176,16 +182,7 @@ TEST_F(EditorTest, ANameTypedIntoTheDialogsMakesThePresetOrTheFolder)
 TEST_F(EditorTest, MenusOutlastTheHostsFocusMovesInItsOwnWindow)
 {
     std::optional<PluginInstance> instance;
-    expectMenusOutlastHostFocusMoves("stompix-vst2-focus",
-                                     {[&](const HostWindow& hostWindow)
-                                      {
-                                          instance.emplace(pluginModule(), host);
-                                          return instance->dispatch(EffectOpcode::editorOpen, 0, 0,
-                                                                    hostWindow.handle()) == 1;
-                                      },
-                                      [&] { instance->dispatch(EffectOpcode::editorIdle); },
-                                      [&] { instance->dispatch(EffectOpcode::editorClose); },
-                                      [&] { return instance->getParameter(kDepth); }});
+    expectMenusOutlastHostFocusMoves("stompix-vst2-focus", namingHost(instance));
 }
 
 // Two instances, each editor in a host window of its own side by side: with a dialog open in one
